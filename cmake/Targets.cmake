@@ -11,3 +11,21 @@ function(kamro_precompile target)
         <QJsonObject> <QObject> <QPointer> <QRegularExpression> <QUrl> <QVariant>
         <algorithm> <any> <functional> <memory> <optional> <ranges> <vector> ${ARGN})
 endfunction()
+
+# Makes a static library a QML module. Whoever links the library gets the module's types and files with it.
+function(kamro_qml_module target)
+    cmake_parse_arguments(module "" URI "" ${ARGN})
+    string(REPLACE . / path ${module_URI})
+    # The byte code is all that is used: C++ for each binding would double the build for no measurable gain.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${target} VERSION 1.0 RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path}
+        NO_PLUGIN NO_LINT ${ARGN})
+
+    # The generated registration includes each header by its bare name.
+    kamro_glob(headers *.h)
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(TRANSFORM headers REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        APPEND PROPERTY INCLUDE_DIRECTORIES ${folders})
+endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class StringUtils
+{
+public:
+    StringUtils() = delete;
+
+    // Fills "{0}", "{1}" and so on in one pass, so a value is never taken for a placeholder itself.
+    static QString substitute(const QString &pattern, const QStringList &values);
+    // The part after the last "."; a null string when there is no dot.
+    static QString getFileExtension(const QString &fileName, bool lowerCase = true);
+    // Trimmed, with every line break as CR LF: the form in which the service gets a user's text.
+    static QString escapeCarriageReturn(const QString &text);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/collections/FilteredList.h"
+
+#include <QtQml/qqml.h>
+
+// The kit's classes, as QML names them.
+
+struct ObservableListForQml
+{
+    Q_GADGET
+    QML_FOREIGN(kit::ObservableListModel)
+    QML_NAMED_ELEMENT(ObservableList)
+    QML_UNCREATABLE("Made in C++")
+};
+
+struct FilteredListForQml
+{
+    Q_GADGET
+    QML_FOREIGN(kit::FilteredListModel)
+    QML_NAMED_ELEMENT(FilteredList)
+    QML_UNCREATABLE("Made in C++")
+};

@@ -1,0 +1,18 @@
+#include "view/ViewEngine.h"
+
+#include <QQuickStyle>
+
+// Generated for the two modules. Nothing else names these functions, so the linker would leave them out.
+void qml_register_types_Kamro_App();
+void qml_register_types_Kamro();
+
+ViewEngine::ViewEngine()
+{
+    [[maybe_unused]] static const bool isPrepared = [] {
+        qml_register_types_Kamro_App();
+        qml_register_types_Kamro();
+        QQuickStyle::setStyle("Basic");
+        return true;
+    }();
+    addImportPath(":/qt/qml");
+}

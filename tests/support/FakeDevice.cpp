@@ -1,0 +1,22 @@
+#include "support/FakeDevice.h"
+
+#include "platform/Toaster.h"
+
+using namespace platform;
+
+FakeDevice::FakeDevice(std::shared_ptr<FakeStorage> storage)
+    : storage(storage)
+{
+    provide<IClock, FakeClock>();
+    provide<IEncryptedStore, FakeEncryptedStore>();
+    provide<IFileSystem, FakeFileSystem>();
+    provide<ILocalStore, FakeLocalStore>();
+    provide<IRuntime, FakeRuntime>();
+
+    IClock::instance(); // made first, so that it goes last
+    fake<FakeEncryptedStore>().storage = storage;
+    fake<FakeFileSystem>().storage = storage;
+    fake<FakeLocalStore>().storage = storage;
+    QObject::connect(&Toaster::instance(), &Toaster::toastRequested,
+                     [this](const QString &text) { toasts << text; });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/FakeClock.h"
+#include "support/FakeRuntime.h"
+#include "support/FakeStorage.h"
+
+// The context of one test, with a fake behind each of the device's interfaces.
+class FakeDevice : public platform::Context
+{
+public:
+    explicit FakeDevice(std::shared_ptr<FakeStorage> storage = std::make_shared<FakeStorage>());
+
+    const std::shared_ptr<FakeStorage> storage;
+    QStringList toasts;
+};
+
+// The fake behind an interface: fake<FakeClock>().advance(500ms).
+template<class Fake>
+Fake &fake()
+{
+    return static_cast<Fake &>(Fake::instance());
+}

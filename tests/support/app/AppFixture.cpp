@@ -1,0 +1,15 @@
+#include "support/app/AppFixture.h"
+
+#include "model/model/LocaleModel.h"
+
+#include <QTest>
+
+AppFixture::AppFixture(std::shared_ptr<FakeStorage> storage)
+    : FakeDevice(std::move(storage))
+{
+    QFile texts(test::builtFile("references/en-US.txt"));
+    texts.open(QIODevice::ReadOnly);
+    LocaleModel::instance().parseProperties(texts.readAll());
+    QObject::connect(&LocaleModel::instance(), &LocaleModel::keyMissing,
+                     [](const QString &key) { QFAIL(qPrintable("The locale file lacks " + key)); });
+}

@@ -1,0 +1,254 @@
+#include "support/view/Stage.h"
+
+#include "support/FakeDevice.h"
+#include "support/Test.h"
+
+#include <QQmlComponent>
+
+namespace {
+
+bool matches(const QQuickItem &item, const QString &step)
+{
+    if (!step.startsWith('='))
+        return item.objectName() == step;
+    return (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")
+            || item.inherits("QQuickTextInput"))
+           && item.property("text") == step.sliced(1);
+}
+
+// In painting order, so the last one found is on top.
+void collect(const QQuickItem &parent, const std::function<bool(const QQuickItem &)> &wanted,
+             QList<QQuickItem *> &found)
+{
+    QList<QQuickItem *> children = parent.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (wanted(*child))
+            found << child;
+        collect(*child, wanted, found);
+    }
+}
+
+// The part of an item that its ancestors and the window do not cut off.
+QRectF exposedArea(const QQuickItem &item)
+{
+    QRectF area = item.mapRectToScene(item.boundingRect());
+    for (const QQuickItem *parent = item.parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip() || !parent->parentItem())
+            area &= parent->mapRectToScene(parent->boundingRect());
+    }
+    return area;
+}
+
+std::unique_ptr<QObject> create(QQmlComponent &component, const QVariantMap &properties = {})
+{
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    if (!object)
+        qFatal("%s", qPrintable(component.errorString()));
+    return object;
+}
+
+} // namespace
+
+Stage::Stage()
+{
+    QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+        QFAIL(qPrintable(warnings.first().toString()));
+    });
+}
+
+Stage::~Stage() = default;
+
+QQuickItem *Stage::show(const QByteArray &qml, const QVariantMap &properties)
+{
+    m_root.reset();
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(360, 640);
+
+    QVariantMap initial = properties;
+    initial["parent"] = QVariant::fromValue(window->contentItem());
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick; import Kamro; " + qml, QUrl("qrc:/test.qml"));
+    m_root = create(component, initial);
+
+    adopt(std::move(window));
+    return qobject_cast<QQuickItem *>(m_root.get());
+}
+
+void Stage::open(const QUrl &url)
+{
+    QQmlComponent component(&m_engine, url);
+    adopt(std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(create(component).release())));
+}
+
+void Stage::adopt(std::unique_ptr<QQuickWindow> window)
+{
+    m_window = std::move(window);
+    m_window->show();
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), 30000));
+}
+
+void Stage::resize(int width, int height)
+{
+    m_window->resize(width, height);
+    QVERIFY(waitUntil([&] { return m_window->contentItem()->size() == QSizeF(width, height); }));
+    settle();
+}
+
+QList<QQuickItem *> Stage::items(const QString &name) const
+{
+    // A text may hold slashes of its own, so it can only be the last step.
+    const qsizetype text = name.startsWith('=') ? 0 : name.indexOf("/=");
+    QStringList steps = name.left(text).split('/', Qt::SkipEmptyParts);
+    if (text >= 0)
+        steps << name.sliced(name.indexOf('=', text));
+
+    QList<QQuickItem *> found{m_window->contentItem()};
+    for (const QString &step : steps) {
+        for (const QQuickItem *parent : std::exchange(found, {}))
+            collect(
+                *parent, [&](const QQuickItem &item) { return matches(item, step); }, found);
+    }
+    found.removeIf([](const QQuickItem *item) { return exposedArea(*item).isEmpty(); });
+    return found;
+}
+
+QQuickItem *Stage::item(const QString &name) const
+{
+    const QList<QQuickItem *> found = items(name);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+QVariant Stage::value(const QString &name, const char *property) const
+{
+    const QQuickItem *found = item(name);
+    return found ? found->property(property) : QVariant();
+}
+
+bool Stage::waitUntil(const std::function<bool()> &condition)
+{
+    return test::waitUntil([&] {
+        if (condition())
+            return true;
+        fake<FakeClock>().skipShortDelay();
+        return false;
+    });
+}
+
+bool Stage::sees(const QString &name)
+{
+    return waitUntil([&] { return item(name) != nullptr; });
+}
+
+bool Stage::seesNo(const QString &name)
+{
+    return waitUntil([&] { return item(name) == nullptr; });
+}
+
+bool Stage::isAnimating() const
+{
+    const auto areas = [this] {
+        QList<QQuickItem *> all;
+        collect(
+            *m_window->contentItem(), [](const QQuickItem &item) { return item.rotation() == 0; }, all);
+        QList<QPointF> places;
+        for (const QQuickItem *item : all)
+            places << item->position();
+        return places;
+    };
+    // Grabbing lays the window out, as its next frame would.
+    m_window->grabWindow();
+    const QList<QPointF> before = areas();
+    QTest::qWait(40);
+    m_window->grabWindow();
+    return areas() != before;
+}
+
+void Stage::settle()
+{
+    QVERIFY(test::waitUntil([this] { return !isAnimating(); }));
+}
+
+std::optional<QPoint> Stage::aimAt(const QString &name)
+{
+    if (QTest::currentTestFailed())
+        return {};
+
+    const auto isReady = [&] {
+        const QQuickItem *target = item(name);
+        return target && target->isEnabled();
+    };
+    if (waitUntil([&] { return isReady() && !isAnimating() && isReady(); }))
+        return exposedArea(*item(name)).center().toPoint();
+
+    screenshot(QString("failed-") + QTest::currentTestFunction());
+    QTest::qFail(qPrintable("There is no usable " + name), __FILE__, __LINE__);
+    return {};
+}
+
+void Stage::tap(const QString &name)
+{
+    if (const auto point = aimAt(name))
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, *point);
+}
+
+void Stage::rightClick(const QString &name)
+{
+    if (const auto point = aimAt(name))
+        QTest::mouseClick(m_window.get(), Qt::RightButton, {}, *point);
+}
+
+void Stage::longPress(const QString &name)
+{
+    if (const auto point = aimAt(name)) {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, *point);
+        fake<FakeClock>().advance(1s);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, *point);
+    }
+}
+
+void Stage::drag(const QString &name, QPoint distance)
+{
+    constexpr int steps = 10;
+    if (const auto point = aimAt(name)) {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, *point);
+        for (int step = 1; step <= steps; ++step)
+            QTest::mouseMove(m_window.get(), *point + distance * step / steps, 10);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, *point + distance);
+    }
+}
+
+void Stage::fill(const QString &name, const QString &text)
+{
+    tap(name);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    type(text);
+}
+
+void Stage::type(const QString &text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const Qt::Key key = character == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), key, QString::fromUcs4(&character, 1), {});
+    }
+}
+
+void Stage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window.get(), key, modifiers);
+}
+
+void Stage::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KAMRO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    settle();
+    QTest::qWait(300); // for pictures and fades
+    QDir().mkpath(folder);
+    m_window->grabWindow().save(QDir(folder).filePath(name + ".png"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "view/ViewEngine.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// A window that shows real QML and is used as a person would: by pointer and keys. A QML warning fails the
+// test.
+//
+// A control is named by its objectName; "row/editCard" is the `editCard` inside `row`. A step that begins
+// with
+// "=" is a text instead: "=Chess club" is whatever shows that text. Only what is visible counts.
+// Each verb waits for its control to be there and at rest, and fails the test if it never is.
+class Stage
+{
+public:
+    Stage();
+    ~Stage();
+
+    // Shows a piece of QML, with QtQuick and Kamro imported, in a window of 360 x 640.
+    QQuickItem *show(const QByteArray &qml, const QVariantMap &properties = {});
+    // Shows a QML file whose root is a window.
+    void open(const QUrl &url);
+    void resize(int width, int height);
+
+    // Null when nothing of that name is visible right now.
+    QQuickItem *item(const QString &name) const;
+    QList<QQuickItem *> items(const QString &name) const;
+    QVariant value(const QString &name, const char *property) const;
+
+    // Runs the event loop until the condition holds, skipping the short delays of the fake clock.
+    [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
+    [[nodiscard]] bool sees(const QString &name);
+    [[nodiscard]] bool seesNo(const QString &name);
+    // Waits until nothing in the window moves.
+    void settle();
+
+    void tap(const QString &name);
+    void rightClick(const QString &name);
+    void longPress(const QString &name);
+    void drag(const QString &name, QPoint distance);
+    // Taps an input and replaces its text.
+    void fill(const QString &name, const QString &text);
+    void type(const QString &text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    // Writes NAME.png into the folder that KAMRO_SCREENSHOTS names, if it names one.
+    void screenshot(const QString &name);
+
+    QQuickWindow &window() const { return *m_window; }
+    ViewEngine &engine() { return m_engine; }
+
+private:
+    void adopt(std::unique_ptr<QQuickWindow> window);
+    std::optional<QPoint> aimAt(const QString &name);
+    bool isAnimating() const;
+
+    ViewEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QObject> m_root;
+};
