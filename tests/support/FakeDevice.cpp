@@ -9,8 +9,13 @@ FakeDevice::FakeDevice(std::shared_ptr<FakeStorage> storage)
 {
     provide<IClock, FakeClock>();
     provide<IEncryptedStore, FakeEncryptedStore>();
+    provide<IExtensions, FakeExtensions>();
     provide<IFileSystem, FakeFileSystem>();
+    provide<IGoogleAnalytics, FakeGoogleAnalytics>();
     provide<ILocalStore, FakeLocalStore>();
+    provide<IMixpanel, FakeMixpanel>();
+    provide<INetworkInfo, FakeNetworkInfo>();
+    provide<IPushNotifications, FakePush>();
     provide<IRuntime, FakeRuntime>();
 
     IClock::instance(); // made first, so that it goes last

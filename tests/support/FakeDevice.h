@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/FakeAnalytics.h"
 #include "support/FakeClock.h"
+#include "support/FakeExtensions.h"
+#include "support/FakeNetworkInfo.h"
+#include "support/FakePush.h"
 #include "support/FakeRuntime.h"
 #include "support/FakeStorage.h"
 
