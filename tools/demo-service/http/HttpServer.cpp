@@ -1,0 +1,60 @@
+#include "demo-service/http/HttpServer.h"
+
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace demo {
+
+namespace {
+
+void send(QHttpServerResponder responder, const Response &response)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    responder.writeHeader("Content-Type", response.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    if (!response.location.isEmpty())
+        responder.writeHeader("Location", response.location);
+    responder.writeBody(response.body);
+}
+
+} // namespace
+
+HttpServer::HttpServer(quint16 port, Script &script)
+    : m_script(script)
+    , m_listener(new Listener(this))
+{
+    if (!m_listener->listen(QHostAddress::LocalHost, port)) {
+        throw std::runtime_error(
+            QString("Cannot listen on port %1: %2").arg(port).arg(m_listener->errorString()).toStdString());
+    }
+    bind(m_listener);
+}
+
+QString HttpServer::url() const
+{
+    return QString("http://127.0.0.1:%1/").arg(m_listener->serverPort());
+}
+
+bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    // Qt keeps the request for as long as its socket, so the one guard covers both.
+    const auto reply = [&request, socket = QPointer(socket)](const std::optional<Response> &response) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (response)
+            send(makeResponder(request, socket), *response);
+        else
+            socket->disconnectFromHost();
+    };
+    m_script.handle(Request::from(request), reply);
+    return true;
+}
+
+// Reached only by a WebSocket handshake for another path than the push channel's.
+void HttpServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    socket->disconnectFromHost();
+}
+
+} // namespace demo
