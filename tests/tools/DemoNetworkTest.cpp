@@ -94,6 +94,7 @@ private slots:
         }
         QCOMPARE(kinds, QSet({0, 3, 4, 6, 14}));
 
+        QVERIFY(get("Content/Users/team/Images/team.png").body.startsWith("\x89PNG"));
         QString avatar = QUrl(gardenCards().last()["MainPic"].toString()).path();
         QCOMPARE(pictureSize(avatar), QSize(256, 256));
         QCOMPARE(pictureSize(avatar.replace("Images/", "Images/IconB")), QSize(128, 128));

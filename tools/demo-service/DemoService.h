@@ -36,8 +36,8 @@ class World;
 // - A refusal has a status of 400, 403 or 404 and the body {"Description": text}.
 // - A card is new until its comments are loaded, or until the user who was sent it loads another wall or the
 //   rooms list.
-// - A new card pushes its space, a new comment its card, to the space's other members, whatever "DoNotif"
-// says.
+// - A new card pushes its space, a new comment its card, to the space's other members. "DoNotif" makes
+//   no difference; muting the card does.
 // - "Continue with Google" is Maya, "Continue with Facebook" is Omar. Adding "&decision=allow" or
 //   "&decision=deny" to the address of a consent page does what its buttons do.
 class DemoService

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the seeded world holds, under the names that DemoService's look-ups take. Counts are as Maya sees
-// them.
+// What the seeded world holds, under the names that the look-ups take. Counts are as Maya sees them.
 namespace demo {
 
 // All six sign in with the same password. The rooms' other members have none.

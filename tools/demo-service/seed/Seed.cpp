@@ -37,7 +37,7 @@ public:
         addGardenHistory();
         addLongThread();
         addEveryKindOfCard();
-        addLatestCards();
+        addRecentCards();
         addOtherWalls();
         m_world.db.run(R"(INSERT INTO reads SELECT c.id, m.user, 1, (SELECT max(id) FROM comments)
                           FROM cards c JOIN members m USING (room, space) WHERE m.user <= ?)",
@@ -59,7 +59,7 @@ private:
     void addGardenHistory();
     void addLongThread();
     void addEveryKindOfCard();
-    void addLatestCards();
+    void addRecentCards();
     void addOtherWalls();
     void addUnread();
 
@@ -104,6 +104,7 @@ void Seeder::addPeople()
         if (i % 7 != Tom)
             m_world.setAvatar(m_people[i], drawn("portrait.jpg", Motif::Portrait, i));
     }
+    m_world.content.add("Content/Users/team/Images/", drawn("team.png", Motif::Portrait, 3));
 }
 
 void Seeder::addRooms()
@@ -218,7 +219,7 @@ void Seeder::addEveryKindOfCard()
           Ana, {0, 0, 2, 1});
 }
 
-void Seeder::addLatestCards()
+void Seeder::addRecentCards()
 {
     const Wall wall = m_walls[rooms::garden];
     card(wall, Maya, {.text = cards::text, .time = ago(days(3))});

@@ -5,8 +5,7 @@
 
 namespace demo {
 
-// Plays Google and Facebook: the OAuth 2 authorisation-code grant, each for one person who is always signed
-// in.
+// Plays Google and Facebook in the OAuth 2 authorisation-code grant, each for one signed-in person.
 class SocialProviders
 {
 public:

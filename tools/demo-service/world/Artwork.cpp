@@ -30,8 +30,8 @@ constexpr std::array<Daylight, 3> daylights = {{
     {0x7385CF, 0xF6CFD0, 0xFFE9B8, 0x5A9487},
 }};
 
-// A JPEG of the given size, painted in the coordinates of `window`.
-QByteArray painted(QSize size, QRect window, const std::function<void(QPainter &)> &paint)
+// A picture of the given size, painted in the coordinates of `window`.
+QImage painted(QSize size, QRect window, const std::function<void(QPainter &)> &paint)
 {
     QImage picture(size, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -40,7 +40,7 @@ QByteArray painted(QSize size, QRect window, const std::function<void(QPainter &
     painter.setWindow(window);
     paint(painter);
     painter.end();
-    return encode(picture, "jpeg");
+    return picture;
 }
 
 void paintDisc(QPainter &painter, QPointF centre, qreal radius, const QColor &colour)
@@ -49,7 +49,7 @@ void paintDisc(QPainter &painter, QPointF centre, qreal radius, const QColor &co
     painter.drawEllipse(centre, radius, radius);
 }
 
-void paintHills(QPainter &painter, int variant, qreal sunrise = 0)
+void paintSunrise(QPainter &painter, int variant, qreal sunrise)
 {
     const Daylight &light = daylights[variant % daylights.size()];
     QLinearGradient sky(0, 0, 0, 420);
@@ -75,6 +75,11 @@ void paintHills(QPainter &painter, int variant, qreal sunrise = 0)
             paintDisc(painter, crest(x) - QPointF(0, 1.6 * crown), crown, colour.darker(120));
         }
     }
+}
+
+void paintHills(QPainter &painter, int variant)
+{
+    paintSunrise(painter, variant, 0);
 }
 
 void paintFlowers(QPainter &painter, int variant)
@@ -104,9 +109,10 @@ QByteArray film(int variant)
     constexpr QSize size(480, 240);
     constexpr int frameCount = 24;
     QByteArrayList frames;
-    for (int i = 0; i < frameCount; ++i)
-        frames << painted(size, scene,
-                          [&](QPainter &painter) { paintHills(painter, variant, qreal(i) / frameCount); });
+    for (int i = 0; i < frameCount; ++i) {
+        const auto paint = [&](QPainter &painter) { paintSunrise(painter, variant, qreal(i) / frameCount); };
+        frames << encode(painted(size, scene, paint), "jpeg");
+    }
     return motionJpegMp4(frames, size, 8);
 }
 
@@ -135,16 +141,19 @@ QByteArray plantingPlan()
 
 } // namespace
 
-QByteArray Artwork::render() const
+QByteArray Artwork::render(const QByteArray &pictureFormat) const
 {
+    const auto picture = [&](QSize size, QRect window, auto paint) {
+        return encode(painted(size, window, [&](QPainter &painter) { paint(painter, variant); }),
+                      pictureFormat);
+    };
     switch (motif) {
     case Motif::Hills:
-        return painted(pictureSize, scene, [this](QPainter &painter) { paintHills(painter, variant); });
+        return picture(pictureSize, scene, paintHills);
     case Motif::Flowers:
-        return painted(pictureSize, scene, [this](QPainter &painter) { paintFlowers(painter, variant); });
+        return picture(pictureSize, scene, paintFlowers);
     case Motif::Portrait:
-        return painted({256, 256}, {0, 0, 100, 100},
-                       [this](QPainter &painter) { paintPortrait(painter, variant); });
+        return picture({256, 256}, {0, 0, 100, 100}, paintPortrait);
     case Motif::Film:
         return film(variant);
     case Motif::PlantingPlan:

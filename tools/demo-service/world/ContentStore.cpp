@@ -74,8 +74,8 @@ std::optional<QByteArray> ContentStore::read(const QString &path)
     if (file.isNull("motif") || !file.isNull("bytes"))
         return file.value("bytes").toByteArray();
 
-    const QByteArray bytes =
-        Artwork{Motif(file.value("motif").toInt()), file.value("variant").toInt()}.render();
+    const Artwork artwork{Motif(file.value("motif").toInt()), file.value("variant").toInt()};
+    const QByteArray bytes = artwork.render(path.endsWith(".png") ? "png" : "jpeg");
     m_database.run("UPDATE files SET bytes = ? WHERE path = ?", {bytes, path});
     return bytes;
 }
