@@ -1,0 +1,52 @@
+#include "controller/utils/PopupUtil.h"
+
+#include "platform/IRuntime.h"
+#include "platform/Toaster.h"
+
+namespace {
+
+struct PopupStack
+{
+    kit::ObservableList<PopupVO> popups;
+};
+
+} // namespace
+
+void PopupUtil::showAlert(const QString &message, PopupHandler okHandler)
+{
+    showDialogByClass(message, std::move(okHandler), {}, "MobileAlert");
+}
+
+void PopupUtil::showDialog(const QString &message, PopupHandler okHandler, PopupHandler cancelHandler)
+{
+    showDialogByClass(message, std::move(okHandler), std::move(cancelHandler), "MobileDialog");
+}
+
+void PopupUtil::showDialogByClass(const QString &message, PopupHandler okHandler, PopupHandler cancelHandler,
+                                  const QString &dialogClass)
+{
+    const auto popup =
+        std::make_shared<PopupVO>(dialogClass, message, std::move(okHandler), std::move(cancelHandler));
+    QObject::connect(popup.get(), &PopupVO::closed, &popupsList(), [closed = popup.get()] {
+        popupsList().removeIf([closed](const PopupVO &open) { return &open == closed; });
+    });
+    popupsList().append(popup);
+}
+
+void PopupUtil::showToast(const QString &text)
+{
+    if (platform::capabilities().isSimulator())
+        showAlert("TOAST - " + text);
+    else
+        emit platform::Toaster::instance().toastRequested(text);
+}
+
+kit::ObservableList<PopupVO> &PopupUtil::popupsList()
+{
+    return platform::Context::get<PopupStack>().popups;
+}
+
+std::shared_ptr<PopupVO> PopupUtil::currentPopup()
+{
+    return popupsList().isEmpty() ? nullptr : popupsList().items().back();
+}
