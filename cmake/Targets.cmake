@@ -4,6 +4,24 @@ function(kamro_glob variable)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
+# Runs moc again when a target gains a file. CMake does so only when a CMakeLists.txt changes, which a glob avoids.
+function(kamro_moc_new_files folder)
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(sources ${target} SOURCES)
+        string(MD5 digest "${sources}")
+        if(NOT digest STREQUAL "${${target}_SOURCES_DIGEST}")
+            set(${target}_SOURCES_DIGEST ${digest} CACHE INTERNAL "")
+            get_target_property(output ${target} BINARY_DIR)
+            file(REMOVE ${output}/${target}_autogen/timestamp)
+        endif()
+    endforeach()
+    get_directory_property(folders DIRECTORY ${folder} SUBDIRECTORIES)
+    foreach(child IN LISTS folders)
+        kamro_moc_new_files(${child})
+    endforeach()
+endfunction()
+
 # Precompiles the Qt and standard headers that nearly every file includes, and any others that are named.
 function(kamro_precompile target)
     target_precompile_headers(${target} PRIVATE

@@ -1,7 +1,7 @@
 #include "controller/utils/PopupUtil.h"
 
+#include "kit/extension/NativeUtils.h"
 #include "platform/IRuntime.h"
-#include "platform/Toaster.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void PopupUtil::showToast(const QString &text)
     if (platform::capabilities().isSimulator())
         showAlert("TOAST - " + text);
     else
-        emit platform::Toaster::instance().toastRequested(text);
+        kit::NativeUtils().showToast(text);
 }
 
 kit::ObservableList<PopupVO> &PopupUtil::popupsList()
