@@ -1,5 +1,7 @@
 #include "support/app/AppFixture.h"
 
+#include "kit/reflections/TransformerUtil.h"
+#include "kit/reflections/W3CDate.h"
 #include "model/model/LocaleModel.h"
 
 #include <QTest>
@@ -7,6 +9,8 @@
 AppFixture::AppFixture(std::shared_ptr<FakeStorage> storage)
     : FakeDevice(std::move(storage))
 {
+    kit::TransformerUtil::setDateParseFunction(kit::parseW3CDate);
+
     QFile texts(test::builtFile("references/en-US.txt"));
     texts.open(QIODevice::ReadOnly);
     LocaleModel::instance().parseProperties(texts.readAll());

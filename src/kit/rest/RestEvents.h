@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/HttpLoader.h"
+
+#include <QDomDocument>
+#include <QJsonValue>
+
+namespace kit {
+
+// A reply with status 200, converted by the operation's result type.
+struct RestResultEvent
+{
+    QJsonValue result;     // the parsed JSON, the number or the text
+    QDomDocument document; // of an XML operation
+};
+
+struct RestFault
+{
+    // No reply, a broken one, or silence.
+    static inline const QString IO_ERROR = "2032";
+    // Status 200 with a body that is not of the operation's result type.
+    static inline const QString MALFORMED_REPLY = "MALFORMED_REPLY";
+
+    QString code;
+    QString message;    // never holds the request's query
+    QString detail;     // the request's address with its query, so never to be logged whole
+    QJsonValue content; // the body: parsed if it is JSON, else as text
+};
+
+struct RestFaultEvent
+{
+    RestFault fault;
+    platform::HttpHeaders headers;
+};
+
+using ResultHandler = std::function<void(const RestResultEvent &)>;
+using FaultHandler = std::function<void(const RestFaultEvent &)>;
+
+} // namespace kit
