@@ -5,6 +5,15 @@
 // A QML engine that knows the application's types, pictures and fonts.
 class ViewEngine : public QQmlEngine
 {
+    Q_OBJECT
+
 public:
     ViewEngine();
+
+signals:
+    // A warning that points to a fault in the QML. A picture that is not available is none.
+    void warned(const QQmlError &warning);
+
+private:
+    void report(const QList<QQmlError> &warnings);
 };

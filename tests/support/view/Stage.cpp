@@ -54,9 +54,8 @@ std::unique_ptr<QObject> create(QQmlComponent &component, const QVariantMap &pro
 
 Stage::Stage()
 {
-    QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
-        QFAIL(qPrintable(warnings.first().toString()));
-    });
+    QObject::connect(&m_engine, &ViewEngine::warned,
+                     [](const QQmlError &warning) { QFAIL(qPrintable(warning.toString())); });
 }
 
 Stage::~Stage() = default;
