@@ -1,15 +1,6 @@
-# moc runs again when a file that CMake read has changed, but not when a glob finds a new header. So the
-# names are written into such a file.
-function(kamro_watch files)
-    string(MD5 name "${ARGN}")
-    file(CONFIGURE OUTPUT glob-${name}.cmake CONTENT "# ${files}\n")
-    include(${CMAKE_CURRENT_BINARY_DIR}/glob-${name}.cmake)
-endfunction()
-
 # Sets `variable` to the files under the current folder that match the patterns, as relative paths.
 function(kamro_glob variable)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
-    kamro_watch("${files}" ${ARGN})
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
