@@ -29,3 +29,10 @@ QString StringUtils::escapeCarriageReturn(const QString &text)
 {
     return text.trimmed().replace("\r\n", "\n").replace('\r', '\n').replace('\n', "\r\n");
 }
+
+QString StringUtils::getFileSizeString(double bytes)
+{
+    const double kilobytes = bytes / 1024;
+    return kilobytes < 1024 ? QString::number(kilobytes, 'f', 1) + " kb"
+                            : QString::number(kilobytes / 1024, 'f', 1) + " mb";
+}

@@ -51,6 +51,23 @@ public: \
 private: \
     Type m_##name{__VA_ARGS__};
 
+// A field that other properties are derived from: the method or signal `follow()` runs after each change.
+// Unlike a connection, it costs nothing when the object is made.
+#define KIT_SOURCE_FIELD(follow, Type, name, setter, ...) \
+    Q_PROPERTY(Type name READ name WRITE setter NOTIFY name##Changed) \
+public: \
+    Type name() const { return m_##name; } \
+    void setter(const Type &value) \
+    { \
+        if (kit::assignIfChanged(m_##name, value)) { \
+            follow(); \
+            emit name##Changed(); \
+        } \
+    } \
+    Q_SIGNAL void name##Changed(); \
+private: \
+    Type m_##name{__VA_ARGS__};
+
 // A field that holds a value object, which is shared in C++ and a plain pointer in QML.
 // The object that is replaced lives until the bindings have moved on.
 #define KIT_OBJECT_FIELD(Class, name, setter, ...) \
@@ -93,6 +110,8 @@ private: \
 #define KIT_INITIALIZER(name, method) Q_CLASSINFO("initializer:" #name, #method)
 // Never read from a row.
 #define KIT_TRANSIENT(name) Q_CLASSINFO("Transient:" #name, "")
+// Read from a row, but left out by TransformerUtil::copyFields().
+#define KIT_NOT_COPIED(name) Q_CLASSINFO("NotCopied:" #name, "")
 // Never touched by reflection at all.
 #define KIT_IGNORED(name) Q_CLASSINFO("Ignored:" #name, "")
 // A text in the row is JSON, to be parsed first.

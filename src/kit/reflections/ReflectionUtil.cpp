@@ -58,6 +58,7 @@ std::optional<PropertyDescriptorVO> describeProperty(const QMetaObject &type, co
                                 .initializer = initializer,
                                 .defaultValue = annotation("defaultValue"),
                                 .isTransient = annotation("Transient").has_value(),
+                                .isCopied = !annotation("Transient") && !annotation("NotCopied"),
                                 .isSerialized = annotation("Serialized").has_value()};
 }
 

@@ -21,6 +21,7 @@ struct PropertyDescriptorVO
     QMetaMethod initializer;
     std::optional<QString> defaultValue;
     bool isTransient;
+    bool isCopied;
     bool isSerialized;
 };
 

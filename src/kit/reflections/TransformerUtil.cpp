@@ -128,6 +128,16 @@ void copy(ValueObject &item, const Field &field, const QVariant &value, Nested n
     }
 }
 
+template<class T>
+void copyAs(ValueObject &item, const Field &field, const ValueObject &source)
+{
+    T value{};
+    void *arguments[] = {&value, nullptr};
+    const_cast<ValueObject &>(source).qt_metacall(QMetaObject::ReadProperty, field.property.propertyIndex(),
+                                                  arguments);
+    write(item, field, std::move(value));
+}
+
 QJsonValue valueToJson(const ValueObject &item, const Field &field)
 {
     const QVariant value = field.property.read(&item);
@@ -249,6 +259,26 @@ void TransformerUtil::synchronize(ValueObject &item, const ValueObject &source)
         if (const QVariant value = source.property(field.property.name()); value.isValid())
             copy(item, field, value, Nested::Shared);
     }
+}
+
+bool TransformerUtil::copyFields(ValueObject &item, const ValueObject &source)
+{
+    if (!source.metaObject()->inherits(item.metaObject()))
+        return false;
+
+    for (const Field &field : ReflectionUtil::getProperties(*item.metaObject())) {
+        if (!field.isCopied)
+            continue;
+        if (field.kind == Text)
+            copyAs<QString>(item, field, source);
+        else if (field.kind == Number)
+            copyAs<double>(item, field, source);
+        else if (field.kind == Boolean)
+            copyAs<bool>(item, field, source);
+        else
+            copy(item, field, field.property.read(&source), Nested::Shared);
+    }
+    return true;
 }
 
 std::shared_ptr<ValueObject> TransformerUtil::clone(const ValueObject &source)

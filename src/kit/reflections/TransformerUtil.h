@@ -50,6 +50,9 @@ public:
     static void populateItem(ValueObject &item, const ValueObject &source, bool skipTransient);
     // Copies the fields of the same names as they are, transient ones included.
     static void synchronize(ValueObject &item, const ValueObject &source);
+    // What a merge takes from a fresh object: the fields but those that are transient or marked as not
+    // copied. False, with nothing copied, when the source is not of the item's class.
+    static bool copyFields(ValueObject &item, const ValueObject &source);
     static std::shared_ptr<ValueObject> clone(const ValueObject &source);
 
     // The fields that are set and not transient, under their own names: a row that populateItem() reads back.

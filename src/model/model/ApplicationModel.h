@@ -24,6 +24,8 @@ class ApplicationModel : public QObject
 public:
     // The one object that stands for a user on all that they wrote; it takes the fields of `user`.
     static std::shared_ptr<UserVO> getAndUpdateSavedUser(const std::shared_ptr<UserVO> &user);
+    // That object as it is; null for a user who has not been seen yet.
+    static std::shared_ptr<UserVO> getSavedUser(const QString &id) { return instance().m_allUsers.value(id); }
 
     // 1 when it is first read in a run, and 0 from then on.
     int firstOpen() { return std::exchange(m_firstOpen, 0); }

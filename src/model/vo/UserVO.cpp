@@ -11,8 +11,7 @@ QString UserVO::extractAvatar(const QJsonObject &row) const
 
 void UserVO::copyProperties(const BaseVO &other)
 {
-    if (qobject_cast<const UserVO *>(&other))
-        kit::TransformerUtil::synchronize(*this, other);
+    kit::TransformerUtil::copyFields(*this, other);
 }
 
 #include "moc_UserVO.cpp"
