@@ -1,0 +1,44 @@
+#include "controller/utils/StringUtils.h"
+
+#include "model/vo/FileVO.h"
+#include "support/Test.h"
+
+class StringUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void neverTakesAValueForAPlaceholder()
+    {
+        QCOMPARE(StringUtils::substitute("{1}/{0}/{0}/{2}", {"{1}", "b"}), "b/{1}/{1}/{2}");
+    }
+
+    void findsTheExtension()
+    {
+        QCOMPARE(StringUtils::getFileExtension("a.tar.GZ"), "gz");
+        QCOMPARE(StringUtils::getFileExtension("a.GZ", false), "GZ");
+        QVERIFY(StringUtils::getFileExtension("a").isNull());
+    }
+
+    void writesEveryLineBreakAlike()
+    {
+        QCOMPARE(StringUtils::escapeCarriageReturn(" \na\rb\nc\r\n\nd\r\n "), "a\r\nb\r\nc\r\n\r\nd");
+    }
+
+    void cardsAndUploadsShowSizesInTheirOwnSteps()
+    {
+        const std::tuple<double, QString, QString> sizes[] = {{0, "0.0 kb", "0.0 KB"},
+                                                              {1536, "1.5 kb", "1.5 KB"},
+                                                              {1'000'000, "976.6 kb", "1000.0 KB"},
+                                                              {1'048'576, "1.0 mb", "1.0 MB"},
+                                                              {2.5e9, "2384.2 mb", "2.5 GB"}};
+
+        for (const auto &[bytes, onCard, inQueue] : sizes) {
+            QCOMPARE(StringUtils::getFileSizeString(bytes), onCard);
+            QCOMPARE(FileVO::formatFileSize(bytes), inQueue);
+        }
+    }
+};
+
+KAMRO_TEST(StringUtilsTest)
+#include "StringUtilsTest.moc"
