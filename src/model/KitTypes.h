@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/collections/FilteredList.h"
+#include "kit/mobile/navigator/StateViewNavigator.h"
 
 #include <QtQml/qqml.h>
 
@@ -19,5 +20,13 @@ struct FilteredListForQml
     Q_GADGET
     QML_FOREIGN(kit::FilteredListModel)
     QML_NAMED_ELEMENT(FilteredList)
+    QML_UNCREATABLE("Made in C++")
+};
+
+struct StateViewNavigatorForQml
+{
+    Q_GADGET
+    QML_FOREIGN(kit::StateViewNavigator)
+    QML_NAMED_ELEMENT(StateViewNavigator)
     QML_UNCREATABLE("Made in C++")
 };

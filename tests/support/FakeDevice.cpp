@@ -25,3 +25,13 @@ FakeDevice::FakeDevice(std::shared_ptr<FakeStorage> storage)
     QObject::connect(&Toaster::instance(), &Toaster::toastRequested,
                      [this](const QString &text) { toasts << text; });
 }
+
+bool test::eventually(const std::function<bool()> &condition)
+{
+    return waitUntil([&] {
+        if (condition())
+            return true;
+        fake<FakeClock>().skipShortDelay();
+        return false;
+    });
+}

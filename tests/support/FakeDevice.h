@@ -24,3 +24,10 @@ Fake &fake()
 {
     return static_cast<Fake &>(Fake::instance());
 }
+
+namespace test {
+
+// Runs the event loop until the condition holds, skipping the short delays of the fake clock as they come.
+[[nodiscard]] bool eventually(const std::function<bool()> &condition);
+
+} // namespace test

@@ -86,6 +86,15 @@ private: \
     void setter##Pointer(Class *value) { setter(kit::shared(value)); } \
     std::shared_ptr<Class> m_##name{__VA_ARGS__};
 
+// A value object that its owner's constructor makes, and that is never replaced.
+#define KIT_CONSTANT_OBJECT(Class, name) \
+    Q_PROPERTY(Class *name READ name##Pointer CONSTANT) \
+public: \
+    const std::shared_ptr<Class> &name() const { return m_##name; } \
+private: \
+    Class *name##Pointer() const { return m_##name.get(); } \
+    const std::shared_ptr<Class> m_##name;
+
 // A kit::ObservableList that lasts as long as its owner. It is made on first use: most cards never need theirs.
 #define KIT_LIST_FIELD(Class, name) \
     Q_PROPERTY(kit::ObservableListModel *name READ name##Model CONSTANT) \

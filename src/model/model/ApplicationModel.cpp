@@ -1,5 +1,9 @@
 #include "model/model/ApplicationModel.h"
 
+#include "business/service/rest/KamroService.h"
+#include "kit/androidClipboard/AndroidClipboard.h"
+#include "kit/androidNativeTextUtil/AndroidNativeTextUtil.h"
+#include "kit/contentCache/MobileContentCache.h"
 #include "model/vo/UserVO.h"
 
 std::shared_ptr<UserVO> ApplicationModel::getAndUpdateSavedUser(const std::shared_ptr<UserVO> &user)
@@ -12,6 +16,26 @@ std::shared_ptr<UserVO> ApplicationModel::getAndUpdateSavedUser(const std::share
     const std::shared_ptr<UserVO> saved = place;
     saved->copyProperties(*user);
     return saved;
+}
+
+KamroService &ApplicationModel::service()
+{
+    return platform::Context::get<KamroService>();
+}
+
+kit::MobileContentCache &ApplicationModel::contentCache()
+{
+    return platform::Context::get<kit::MobileContentCache>();
+}
+
+kit::AndroidClipboard &ApplicationModel::clipboard()
+{
+    return platform::Context::get<kit::AndroidClipboard>();
+}
+
+kit::AndroidNativeTextUtil &ApplicationModel::nativeTextUtil()
+{
+    return platform::Context::get<kit::AndroidNativeTextUtil>();
 }
 
 void ApplicationModel::endSession()

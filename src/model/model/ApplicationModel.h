@@ -3,8 +3,15 @@
 #include "controller/utils/PersistenceManager.h"
 #include "model/vo/login/LoginInfoVO.h"
 
+namespace kit {
+class AndroidClipboard;
+class AndroidNativeTextUtil;
+class MobileContentCache;
+} // namespace kit
+
 class BaseViewStateVO;
 class InvokeDataVO;
+class KamroService;
 
 // The state of the application as a whole, for the length of the run.
 class ApplicationModel : public QObject
@@ -26,6 +33,12 @@ public:
     static std::shared_ptr<UserVO> getAndUpdateSavedUser(const std::shared_ptr<UserVO> &user);
     // That object as it is; null for a user who has not been seen yet.
     static std::shared_ptr<UserVO> getSavedUser(const QString &id) { return instance().m_allUsers.value(id); }
+
+    // The run's long-lived services, each made on first use.
+    static KamroService &service();
+    static kit::MobileContentCache &contentCache();
+    static kit::AndroidClipboard &clipboard();
+    static kit::AndroidNativeTextUtil &nativeTextUtil();
 
     // 1 when it is first read in a run, and 0 from then on.
     int firstOpen() { return std::exchange(m_firstOpen, 0); }

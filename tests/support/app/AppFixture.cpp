@@ -3,6 +3,7 @@
 #include "kit/reflections/TransformerUtil.h"
 #include "kit/reflections/W3CDate.h"
 #include "model/model/LocaleModel.h"
+#include "platform/UncaughtErrors.h"
 
 #include <QTest>
 
@@ -16,4 +17,7 @@ AppFixture::AppFixture(std::shared_ptr<FakeStorage> storage)
     LocaleModel::instance().parseProperties(texts.readAll());
     QObject::connect(&LocaleModel::instance(), &LocaleModel::keyMissing,
                      [](const QString &key) { QFAIL(qPrintable("The locale file lacks " + key)); });
+    QObject::connect(
+        &platform::UncaughtErrors::instance(), &platform::UncaughtErrors::caught,
+        [](const QString &id, const QString &message) { QFAIL(qPrintable(id + ": " + message)); });
 }

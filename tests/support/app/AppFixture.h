@@ -2,7 +2,7 @@
 
 #include "support/FakeDevice.h"
 
-// A fake phone with the application's texts loaded. A text that is asked for and missing fails the test.
+// A fake phone with the application's texts loaded. A missing text or an uncaught error fails the test.
 class AppFixture : public FakeDevice
 {
 public:

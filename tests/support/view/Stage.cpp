@@ -129,12 +129,7 @@ QVariant Stage::value(const QString &name, const char *property) const
 
 bool Stage::waitUntil(const std::function<bool()> &condition)
 {
-    return test::waitUntil([&] {
-        if (condition())
-            return true;
-        fake<FakeClock>().skipShortDelay();
-        return false;
-    });
+    return test::eventually(condition);
 }
 
 bool Stage::sees(const QString &name)

@@ -44,4 +44,6 @@ public:
     LogUtil() = delete;
 
     static void logToFile(const QString &text) { Log::debug(text); }
+    // What a line holds in place of a token or a key: only whether there was one.
+    static QString masked(const QString &secret) { return secret.isEmpty() ? "" : "***"; }
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/corecommands/Command.h"
+#include "model/model/LocaleModel.h"
+
+#include <QPointer>
+
+#include <chrono>
+
+class RoomVO;
+
+// The base of the application's commands. Each run has an instance of its own, and a log-out calls it off.
+class BaseCommand : public kit::Command
+{
+public:
+    BaseCommand();
+
+    bool isSingleton() const override { return false; }
+
+protected:
+    static std::shared_ptr<RoomVO> selectedRoom();
+
+    // Faults, after logging the message (or the lines in its place) and showing it as a toast.
+    void fail(const QString &message = {}, const std::optional<QStringList> &logLines = {});
+
+    // A handler that fails with a text of the locale table.
+    auto failWith(const QString &key)
+    {
+        return handler([this, key] { fail(localeText(key)); });
+    }
+
+    // Runs `work` after a delay, even if the command has ended by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> work);
+
+    bool isCalledOff() const override { return m_session.isNull(); }
+
+private:
+    QPointer<QObject> m_session;
+};

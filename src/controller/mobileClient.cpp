@@ -1,0 +1,46 @@
+#include "controller/mobileClient.h"
+
+#include "controller/command/LogToServerCommand.h"
+#include "controller/command/initAppCommands/InitApplicationCommandEvent.h"
+#include "controller/utils/appUtil/AppSpinnerUtil.h"
+#include "controller/utils/logger/Log.h"
+#include "model/model/ApplicationModel.h"
+#include "platform/UncaughtErrors.h"
+
+namespace {
+
+constexpr auto HTTP_IDLE_TIMEOUT = 20s;
+
+void followBusyFlag()
+{
+    if (ApplicationModel::instance().isAppBusy())
+        AppSpinnerUtil::instance().showApplicationSpinner();
+    else
+        AppSpinnerUtil::instance().hideApplicationSpinner();
+}
+
+void logUncaughtError(const QString &errorId, const QString &message)
+{
+    LogUtil::logToFile(">>> uncaughtErrorHandler error:: [ " + errorId + " ]::[ " + message + " ]");
+}
+
+void reportLostConnection()
+{
+    kit::Commands::run<LogToServerCommand>(kit::RestFault::IO_ERROR);
+}
+
+} // namespace
+
+mobileClient::mobileClient()
+{
+    connect(&ApplicationModel::instance(), &ApplicationModel::isAppBusyChanged, this, followBusyFlag);
+    connect(&platform::UncaughtErrors::instance(), &platform::UncaughtErrors::caught, this, logUncaughtError);
+    connect(&KamroService::instance(), &KamroService::connectionLost, this, reportLostConnection);
+    platform::HttpLoader::setIdleTimeout(HTTP_IDLE_TIMEOUT);
+}
+
+void mobileClient::start()
+{
+    LogUtil::logToFile("INIT TIME = " + QString::number(platform::IClock::instance().sinceLaunch().count()));
+    kit::Commands::run(std::make_shared<InitApplicationCommandEvent>(AppViewNavigator::instance()));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/corecommands/CommandEvent.h"
+#include "model/vo/BaseVO.h"
+
+class RoomVO;
+class WallMessageVO;
+
+// What a launch link or a push names: a room, one of its spaces, and perhaps a card there.
+class InvokeDataVO : public BaseVO
+{
+    Q_OBJECT
+    KIT_FIELD(QString, courseId, setCourseId, "")
+    KIT_FIELD(QString, courseKey, setCourseKey, "")
+    KIT_WIRE_FIELD("pushId", QString, id, setId, "0")
+    KIT_FIELD(QString, medId, setMedId, "0")
+    KIT_FIELD(QString, feedId, setFeedId, "0")
+    KIT_FIELD(QString, coomKind, setCoomKind, "0")
+    KIT_FIELD(QString, pollId, setPollId, "0")
+    KIT_FIELD(double, groupId, setGroupId)
+
+public:
+    bool isCard() const { return m_medId != "0" || m_feedId != "0" || m_pollId != "0"; }
+    // The navigation event of the screen that shows the target: the card details, or else the wall.
+    kit::EventPtr screenEvent() const;
+    bool getIsCurrentSpace(const RoomVO &room) const;
+    bool getIsCurrentCard(const WallMessageVO *card) const;
+
+    // Each refreshes what a push concerns, given the open room and the selected card, which may be null.
+    // The first is for a push in front, and answers whether the user still needs a notification.
+    bool getShowLocalNotificationBoolAndRefreshData(const RoomVO *room, const WallMessageVO *card) const;
+    void getShowNotificationBoolAndRefreshData(RoomVO *room, WallMessageVO *card) const;
+
+    // For the log, so with the room's key masked.
+    QString toString() const;
+
+private:
+    bool isShownInDetails(const RoomVO &room, const WallMessageVO *card) const;
+};

@@ -1,0 +1,9 @@
+#include "model/vo/viewVO/comments/VideoCommentStateVO.h"
+
+#include "model/consts/enums/AppViewType.h"
+
+VideoCommentStateVO::VideoCommentStateVO()
+    : BaseViewStateVO(AppViewType::EDIT_VIDEO_COMMENT_VIEW, "EditVideoCommentView")
+{}
+
+#include "moc_VideoCommentStateVO.cpp"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/vo/viewVO/BaseViewStateVO.h"
+
+// The password reminder.
+class PassRemindViewVO : public BaseViewStateVO
+{
+    Q_OBJECT
+    KIT_QML_TYPE
+
+public:
+    PassRemindViewVO();
+};

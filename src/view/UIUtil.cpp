@@ -1,0 +1,11 @@
+#include "view/UIUtil.h"
+
+#include <QDirIterator>
+
+QUrl UIUtil::urlOf(const QString &typeName)
+{
+    QDirIterator files(":/qt/qml/Kamro", {typeName + ".qml"}, QDir::Files, QDirIterator::Subdirectories);
+    return QUrl(files.hasNext() ? "qrc" + files.next() : "qrc:/" + typeName + ".qml");
+}
+
+#include "moc_UIUtil.cpp"

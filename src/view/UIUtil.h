@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class UIUtil : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // The file of one of the application's QML types, so that it is compiled only when it is first needed.
+    Q_INVOKABLE static QUrl urlOf(const QString &typeName);
+};
