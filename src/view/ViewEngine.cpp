@@ -1,12 +1,30 @@
 #include "view/ViewEngine.h"
 
+#include "controller/utils/appUtil/ScreenSize.h"
 #include "view/ContentImageProvider.h"
+#include "view/component/picture/PictureProvider.h"
+#include "view/component/picture/ShapedImageProvider.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQuickStyle>
 
 // Generated for the two modules. Nothing else names these functions, so the linker would leave them out.
 void qml_register_types_Kamro_App();
 void qml_register_types_Kamro();
+
+namespace {
+
+void installFonts()
+{
+    for (const QFileInfo &file : QDir(":/fonts").entryInfoList())
+        QFontDatabase::addApplicationFont(file.filePath());
+    // The emoji font is too large to embed. It goes ahead of DejaVu Sans, whose few emoji have no colour.
+    QFont::insertSubstitutions("Roboto", {"Noto Color Emoji", "DejaVu Sans"});
+    QGuiApplication::setFont(QFont("Roboto"));
+}
+
+} // namespace
 
 ViewEngine::ViewEngine()
 {
@@ -14,10 +32,13 @@ ViewEngine::ViewEngine()
         qml_register_types_Kamro_App();
         qml_register_types_Kamro();
         QQuickStyle::setStyle("Basic");
+        installFonts();
         return true;
     }();
     addImportPath(":/qt/qml");
     addImageProvider(ContentImageProvider::NAME, new ContentImageProvider);
+    addImageProvider("picture", new PictureProvider(ScreenSize::runtimeDPI()));
+    addImageProvider("shaped", new ShapedImageProvider(*this));
 
     setOutputWarningsToStandardError(false);
     connect(this, &QQmlEngine::warnings, this, &ViewEngine::report);

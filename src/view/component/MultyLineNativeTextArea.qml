@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kamro
+
+// A text of several lines. It grows with the text up to `maxHeight`, and scrolls from there on.
+FocusScope {
+    id: root
+
+    property alias text: area.text
+    property alias prompt: area.placeholderText
+    property alias color: area.color
+    property alias font: area.font
+    property alias cursorPosition: area.cursorPosition
+    property alias readOnly: area.readOnly
+    property alias frame: frame
+    property real horizontalPadding: 12
+    property real verticalPadding: 13
+    property real minHeight: 0
+    property real maxHeight: Infinity
+
+    // The text changed while the user was in it.
+    signal textEdited
+    // Ctrl+Enter.
+    signal accepted
+
+    implicitWidth: 200
+    implicitHeight: Math.min(maxHeight, Math.max(minHeight, area.implicitHeight))
+    opacity: enabled ? 1 : 0.5
+    Accessible.name: prompt
+
+    InputFrame {
+        id: frame
+
+        anchors.fill: parent
+        visible: false
+        isFocused: root.activeFocus
+    }
+
+    Flickable {
+        anchors.fill: parent
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: ThinScrollBar {}
+
+        T.TextArea.flickable: T.TextArea {
+            id: area
+
+            implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
+            leftPadding: root.horizontalPadding
+            rightPadding: root.horizontalPadding
+            topPadding: root.verticalPadding
+            bottomPadding: root.verticalPadding
+            focus: true
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.textSize
+            color: Theme.ink
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.lightInk
+            selectByMouse: true
+            horizontalAlignment: RTLHelper.isRTL(text) ? TextEdit.AlignRight : TextEdit.AlignLeft
+            Accessible.name: root.Accessible.name
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Keys.onReturnPressed: event => {
+                event.accepted = event.modifiers === Qt.ControlModifier;
+                if (event.accepted)
+                    root.accepted();
+            }
+            onTextChanged: {
+                if (activeFocus)
+                    root.textEdited();
+            }
+        }
+    }
+
+    AppLabel {
+        x: root.horizontalPadding
+        y: root.verticalPadding
+        width: root.width - 2 * x
+        visible: area.length === 0 && area.preeditText === ""
+        text: root.prompt
+        color: Theme.secondaryInk
+        font.pixelSize: area.font.pixelSize
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,50 @@
+#include "view/component/picture/PictureProvider.h"
+
+#include <QImageReader>
+
+namespace {
+
+QString variantFile(const QString &picture, int density)
+{
+    return QString(":/assets/%1/%2.png").arg(density).arg(picture);
+}
+
+// From the smallest variant that need not be enlarged.
+QImage variantOfSide(const QString &picture, int side)
+{
+    QImageReader reader;
+    for (const int density : {160, 240, 320, 480}) {
+        reader.setFileName(variantFile(picture, density));
+        if (reader.size().width() >= side)
+            break;
+    }
+    return reader.read().scaledToWidth(side, Qt::SmoothTransformation);
+}
+
+// Paints every pixel in the colour, and keeps its opacity.
+QImage tinted(const QImage &image, const QColor &color)
+{
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(color);
+    result.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
+    return result;
+}
+
+} // namespace
+
+PictureProvider::PictureProvider(int density)
+    : QQuickImageProvider(Image)
+    , m_density(density)
+{
+}
+
+QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QString picture = id.section('/', 0, 1);
+    const int side = std::max(requestedSize.width(), requestedSize.height());
+    QImage image = side > 0 ? variantOfSide(picture, side) : QImage(variantFile(picture, m_density));
+    if (const QString color = id.section('/', 2); !color.isEmpty())
+        image = tinted(image, QColor('#' + color));
+    *size = image.size();
+    return image;
+}

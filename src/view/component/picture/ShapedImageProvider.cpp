@@ -1,0 +1,113 @@
+#include "view/component/picture/ShapedImageProvider.h"
+
+#include "view/ContentImageProvider.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQmlFile>
+#include <QThread>
+
+namespace {
+
+struct Shape
+{
+    QSize box;
+    bool isCropped;
+    double radius;
+
+    QImage cut(const QImage &picture) const
+    {
+        const auto mode = isCropped ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+        const QImage scaled = picture.scaled(box, mode, Qt::SmoothTransformation);
+        QImage result(scaled.size().boundedTo(box), QImage::Format_ARGB32_Premultiplied);
+        result.fill(Qt::transparent);
+
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(scaled);
+        painter.setBrushOrigin((result.width() - scaled.width()) / 2, (result.height() - scaled.height()) / 2);
+        painter.drawRoundedRect(result.rect(), radius, radius);
+        return result;
+    }
+};
+
+// Lives on the engine's loading thread, which is also where the engine asks for the result.
+class ShapedResponse : public QQuickImageResponse
+{
+public:
+    ShapedResponse(const Shape &shape, QImage picture)
+        : m_shape(shape)
+        , m_picture(std::move(picture))
+    {
+        QMetaObject::invokeMethod(this, &ShapedResponse::finished, Qt::QueuedConnection);
+    }
+
+    ShapedResponse(const Shape &shape, QQuickImageResponse *source)
+        : m_shape(shape)
+        , m_source(source)
+    {
+        source->setParent(this);
+        connect(thread(), &QThread::finished, this, &ShapedResponse::deleteLater);
+        connect(source, &QQuickImageResponse::finished, this, &ShapedResponse::takePicture);
+    }
+
+    QQuickTextureFactory *textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_shape.cut(m_picture));
+    }
+
+    QString errorString() const override { return m_picture.isNull() ? ContentImageProvider::FAILURE : ""; }
+
+    void cancel() override
+    {
+        if (m_source)
+            m_source->cancel();
+    }
+
+private:
+    void takePicture()
+    {
+        if (const std::unique_ptr<QQuickTextureFactory> factory{m_source->textureFactory()})
+            m_picture = factory->image();
+        emit finished();
+    }
+
+    Shape m_shape;
+    QImage m_picture;
+    QQuickImageResponse *m_source = nullptr;
+};
+
+QImage readFile(const QUrl &address)
+{
+    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(address));
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+ShapedImageProvider::ShapedImageProvider(const QQmlEngine &engine)
+    : m_engine(engine)
+{
+}
+
+QQuickImageResponse *ShapedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    const Shape shape{.box = requestedSize,
+                      .isCropped = id.startsWith("crop"),
+                      .radius = id.section('/', 1, 1).toDouble() * requestedSize.width()};
+    const QUrl address(QUrl::fromPercentEncoding(id.section('/', 2).toUtf8()));
+    if (address.scheme() != "image")
+        return new ShapedResponse(shape, readFile(address));
+
+    const QString sourceId = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    QQmlImageProviderBase *provider = m_engine.imageProvider(address.host());
+    if (auto *slow = dynamic_cast<QQuickAsyncImageProvider *>(provider))
+        return new ShapedResponse(shape, slow->requestImageResponse(sourceId, requestedSize));
+
+    QSize size;
+    auto *quick = dynamic_cast<QQuickImageProvider *>(provider);
+    return new ShapedResponse(shape, quick ? quick->requestImage(sourceId, &size, {}) : QImage());
+}

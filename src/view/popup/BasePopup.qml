@@ -1,0 +1,27 @@
+import QtQuick
+import Kamro
+
+// The white card of a modal pop-up. PopupLayer makes one for each record of PopupUtil, and centres it.
+Rectangle {
+    required property PopupVO popup
+    // Gets the keyboard when the pop-up opens.
+    property Item initialFocusComponent
+
+    anchors.centerIn: parent
+    width: Math.min(implicitWidth, parent.width)
+    height: Math.min(implicitHeight, parent.height)
+    radius: 2
+    color: Theme.surface
+    Accessible.role: Accessible.Dialog
+    Accessible.name: popup.message
+    Component.onCompleted: initialFocusComponent?.forceActiveFocus()
+
+    Rectangle {
+        y: 3
+        z: -1
+        width: parent.width
+        height: parent.height
+        radius: parent.radius
+        color: Theme.shade
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kamro
+
+// The main button of the sign-in screens.
+SimpleLabelButtonSkin {
+    downBgColor: Theme.accentPressed
+}

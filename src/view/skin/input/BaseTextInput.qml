@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kamro
+
+// What all one-line inputs share: a prompt, an optional icon, and the direction of the text.
+T.TextField {
+    id: root
+
+    property alias prompt: root.placeholderText
+    property alias promptColor: root.placeholderTextColor
+    property int promptSize: font.pixelSize
+    property string iconSource
+    property bool isIconOnRight: false
+    property alias frame: frame
+    property real sidePadding: frame.isUnderline ? 0 : 12
+    readonly property real iconRoom: iconSource ? icon.width + 10 : 0
+
+    implicitWidth: 200
+    implicitHeight: Theme.touchSize
+    leftPadding: sidePadding + (isIconOnRight ? 0 : iconRoom)
+    rightPadding: sidePadding + (isIconOnRight ? iconRoom : 0)
+    opacity: enabled ? 1 : 0.5
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.textSize
+    color: Theme.ink
+    placeholderTextColor: Theme.secondaryInk
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.lightInk
+    selectByMouse: true
+    horizontalAlignment: RTLHelper.isRTL(text) ? TextInput.AlignRight : TextInput.AlignLeft
+    verticalAlignment: TextInput.AlignVCenter
+    Accessible.name: prompt
+
+    InputFrame {
+        id: frame
+
+        anchors.fill: parent
+        z: -1
+        isFocused: root.activeFocus
+    }
+
+    Icon {
+        id: icon
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.isIconOnRight ? root.width - width - root.sidePadding : root.sidePadding
+        size: 20
+        source: root.iconSource
+    }
+
+    AppLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.leftPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        visible: root.length === 0 && root.preeditText === ""
+        text: root.prompt
+        color: root.promptColor
+        font.pixelSize: root.promptSize
+        horizontalAlignment: root.horizontalAlignment
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Kamro
+
+// An underlined input with its icon at the right.
+BaseTextInput {
+    isIconOnRight: true
+    frame.isUnderline: true
+    frame.lineColor: Theme.faintInk
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Kamro
+
+// A filled box without a border.
+BaseTextInput {
+    frame.lineColor: Theme.clear
+}
