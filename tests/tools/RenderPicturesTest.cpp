@@ -14,7 +14,8 @@ private slots:
         QTest::addColumn<QByteArray>("complaint");
 
         QTest::newRow("unknown glyph") << QByteArray("A no_such 24 #000") << QByteArray("no glyph no_such");
-        QTest::newRow("known glyph and more") << QByteArray("A menux 24 #000") << QByteArray("no glyph menux");
+        QTest::newRow("known glyph and more")
+            << QByteArray("A menux 24 #000") << QByteArray("no glyph menux");
         QTest::newRow("missing drawing") << QByteArray("A gone.svg 24") << QByteArray("gone.svg");
         QTest::newRow("no colour") << QByteArray("A menu 24") << QByteArray("no colour");
     }
@@ -30,7 +31,8 @@ private slots:
         table.close();
 
         QProcess renderer;
-        renderer.start(test::builtFile("kamro-render-pictures"), {table.fileName(), ICON_FONT, folder.path()});
+        renderer.start(test::builtFile("kamro-render-pictures"),
+                       {table.fileName(), ICON_FONT, folder.path()});
 
         QVERIFY(renderer.waitForFinished());
         QVERIFY(renderer.exitCode() != 0);

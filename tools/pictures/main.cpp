@@ -109,9 +109,9 @@ void renderTable(const QString &tableFile, const QFont &font, const QDir &folder
             const QStringList cells = row.split(' ');
             const QString source = cells.value(1);
             const QColor disc = cells.size() > 4 ? parseColor(cells[4]) : QColor();
-            const Drawing drawing = source.endsWith(".svg")
-                ? svgDrawing(drawings.filePath(source))
-                : glyphDrawing(glyphOutline(font, source), parseColor(cells.value(3)), disc);
+            const Drawing drawing = source.endsWith(".svg") ? svgDrawing(drawings.filePath(source))
+                                                            : glyphDrawing(glyphOutline(font, source),
+                                                                           parseColor(cells.value(3)), disc);
             write(drawing, cells.value(2).toInt(), folder, set + '/' + cells[0]);
         }
     }

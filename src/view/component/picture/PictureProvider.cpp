@@ -35,8 +35,7 @@ QImage tinted(const QImage &image, const QColor &color)
 PictureProvider::PictureProvider(int density)
     : QQuickImageProvider(Image)
     , m_density(density)
-{
-}
+{}
 
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {

@@ -27,7 +27,8 @@ struct Shape
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(scaled);
-        painter.setBrushOrigin((result.width() - scaled.width()) / 2, (result.height() - scaled.height()) / 2);
+        painter.setBrushOrigin((result.width() - scaled.width()) / 2,
+                               (result.height() - scaled.height()) / 2);
         painter.drawRoundedRect(result.rect(), radius, radius);
         return result;
     }
@@ -90,8 +91,7 @@ QImage readFile(const QUrl &address)
 
 ShapedImageProvider::ShapedImageProvider(const QQmlEngine &engine)
     : m_engine(engine)
-{
-}
+{}
 
 QQuickImageResponse *ShapedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
