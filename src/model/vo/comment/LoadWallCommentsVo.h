@@ -2,6 +2,8 @@
 
 #include "kit/reflections/BaseVO.h"
 
+class InvokeDataVO;
+
 // The parameters of one card's comment loads, and what those loads remember between calls.
 class LoadWallCommentsVo : public kit::BaseVO
 {
@@ -12,6 +14,8 @@ public:
                        double pollId, double groupId, double lastId);
 
     bool isPoll() const { return pollId > 0; }
+    // Aims at the card of a push or a link, and asks for the card, its room and the spaces too. Takes null.
+    void getFromInvokeData(const InvokeDataVO *target);
     void clearNotificationState() { getRoom = getSpaces = 0; }
 
     QString courseId;
