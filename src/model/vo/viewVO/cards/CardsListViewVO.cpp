@@ -1,9 +1,151 @@
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 
+#include "controller/command/cards/CardActionCommands.h"
+#include "controller/command/cards/GetCardsCommands.h"
+#include "controller/command/cards/PrepareCardsListCommand.h"
 #include "model/consts/enums/AppViewType.h"
+#include "model/model/RoomsModel.h"
+#include "model/model/WallModel.h"
+#include "model/vo/comment/LoadWallCommentsVo.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+
+using kit::Commands;
 
 CardsListViewVO::CardsListViewVO()
-    : ConditionalUpdateViewStateVO(AppViewType::CARDS_VIEW, "CardsView")
+    : ConditionalUpdateViewStateVO(AppViewType::CARDS_VIEW, "CardsView",
+                                   kit::commandClass<PrepareCardsListCommand>)
 {}
+
+std::optional<LoadWallCardsVo> CardsListViewVO::getLoadWallVO(const std::shared_ptr<RoomVO> &room,
+                                                              int pageNumber, bool attachRoom, int loadGroups,
+                                                              int loadRoom)
+{
+    if (!room)
+        return std::nullopt;
+    return LoadWallCardsVo{.courseId = room->courseId(),
+                           .courseKey = room->courseKey(),
+                           .cardGroupId = room->currentGroup()->groupId(),
+                           .pageNumber = pageNumber,
+                           .loadGroups = loadGroups,
+                           .room = attachRoom ? room : nullptr,
+                           .loadRoom = loadRoom};
+}
+
+bool CardsListViewVO::describeLoad(int pageNumber)
+{
+    const auto room = RoomsModel::selectedRoom();
+    if (room)
+        loadInfo = getLoadWallVO(room, pageNumber, true);
+    return room != nullptr;
+}
+
+void CardsListViewVO::reloadCardsForRoom()
+{
+    if (describeLoad())
+        Commands::run<RefreshCardsListCommand>(this);
+}
+
+void CardsListViewVO::reloadCardsFromNotification()
+{
+    if (describeLoad())
+        Commands::run<RefreshCardsListFromNotificationCommand>(this);
+}
+
+void CardsListViewVO::loadOlderCards()
+{
+    if (describeLoad(LoadWallCardsVo::OLDER_PAGE))
+        Commands::run<GetOlderCardsListCommand>(this);
+}
+
+void CardsListViewVO::navigateToSpace(WallGroupVO *space)
+{
+    if (!space || !describeLoad())
+        return;
+    loadInfo->cardGroupId = space->groupId();
+    Commands::run<GetChangedSpaceCardsCommand>(this);
+}
+
+void CardsListViewVO::goBack()
+{
+    const auto room = RoomsModel::selectedRoom();
+    if (room && room->currentGroup()->groupId() != 0)
+        return navigateToSpace(room->generalGroup().get());
+    previousRoom = room;
+    ConditionalUpdateViewStateVO::goBack();
+}
+
+void CardsListViewVO::inviteUsersToSpace()
+{
+    Commands::run(inviteUsersStateEvent);
+}
+
+void CardsListViewVO::goToCardDetails(WallMessageVO *card)
+{
+    const auto room = RoomsModel::selectedRoom();
+    if (!card || !room)
+        return;
+    setSelectedWallMessage(kit::shared(card));
+
+    const auto request = card->getLoadCommentsVO();
+    request->courseKey = room->courseKey();
+    request->groupId = room->currentGroup()->groupId();
+    WallModel::instance().cardsDetailViewVO()->loadCommentsInfo = request;
+    Commands::run(cardDetailStateEvent);
+}
+
+void CardsListViewVO::getMuteStatus()
+{
+    Commands::run<GetMuteStatusCommand>(this);
+}
+
+void CardsListViewVO::changeMuteStatus()
+{
+    Commands::run<ChangeMuteStatusCommand>(this);
+}
+
+void CardsListViewVO::changePublicStatus()
+{
+    Commands::run<ChangePublicStatusCommand>(this);
+}
+
+void CardsListViewVO::removeCard(bool stay)
+{
+    Commands::run<RemoveCardCommand>(this, stay ? nullptr : navigationEvent());
+}
+
+void CardsListViewVO::onActive()
+{
+    ConditionalUpdateViewStateVO::onActive();
+    previousRoom = RoomsModel::selectedRoom();
+}
+
+void CardsListViewVO::onShow()
+{
+    clearBusyState();
+}
+
+void CardsListViewVO::onInactive()
+{
+    ConditionalUpdateViewStateVO::onInactive();
+    clearViewState();
+}
+
+void CardsListViewVO::clearViewState()
+{
+    if (isMovedForward())
+        return;
+    chooseDestination();
+    if (const auto room = std::exchange(previousRoom, nullptr))
+        room->refreshBadgeValue(true, false);
+}
+
+void CardsListViewVO::clearPersistData()
+{
+    needUpdate = true;
+    previousRoom.reset();
+    loadInfo.reset();
+    setSelectedWallMessage(nullptr);
+}
 
 #include "moc_CardsListViewVO.cpp"

@@ -1,20 +1,57 @@
 #pragma once
 
-#include "model/vo/card/WallMessageVO.h"
+#include "model/vo/card/LoadWallCardsVo.h"
+#include "model/vo/space/WallGroupVO.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
 
-// The wall of the open room's current space.
+// The wall of the open room's current space: the one entry for all that the user does there.
 class CardsListViewVO : public ConditionalUpdateViewStateVO
 {
     Q_OBJECT
     KIT_QML_TYPE
+    // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
 
 public:
     CardsListViewVO();
 
-    void reloadCardsForRoom() {}
-    void reloadCardsFromNotification() {}
+    // The load of that room's current space; none for no room.
+    static std::optional<LoadWallCardsVo> getLoadWallVO(const std::shared_ptr<RoomVO> &room,
+                                                        int pageNumber = LoadWallCardsVo::NEWEST_PAGE,
+                                                        bool attachRoom = false, int loadGroups = 1,
+                                                        int loadRoom = 0);
+
+    // Without an open room, these four do nothing.
+    Q_INVOKABLE void reloadCardsForRoom();
+    void reloadCardsFromNotification();
+    Q_INVOKABLE void loadOlderCards();
+    Q_INVOKABLE void navigateToSpace(WallGroupVO *space);
+
+    // Whatever leads to another room or space calls this as it starts, which makes every earlier load stale.
+    int chooseDestination() { return ++m_destination; }
+    int destination() const { return m_destination; }
+
+    // From any other space, back leads to the main one first.
+    void goBack() override;
+    Q_INVOKABLE void inviteUsersToSpace();
+    Q_INVOKABLE void goToCardDetails(WallMessageVO *card);
+
+    // These act on the selected card.
+    Q_INVOKABLE void getMuteStatus();
+    Q_INVOKABLE void changeMuteStatus();
+    Q_INVOKABLE void changePublicStatus();
+    // Unless it is to stay, the wall opens once the card is gone.
+    Q_INVOKABLE void removeCard(bool stay = true);
+
+    void onActive() override;
+    void onShow() override;
+    void onInactive() override;
+    void clearViewState() override;
+
+    // The room whose new cards count as seen when the user leaves the wall backwards.
+    std::shared_ptr<RoomVO> previousRoom;
+    // What the next load asks for.
+    std::optional<LoadWallCardsVo> loadInfo;
 
     kit::EventPtr changeSpaceStateEvent;
     kit::EventPtr inviteUsersStateEvent;
@@ -25,4 +62,13 @@ public:
     kit::EventPtr videoCardStateEvent;
     kit::EventPtr fileCardStateEvent;
     kit::EventPtr cardDetailStateEvent;
+
+protected:
+    void clearPersistData() override;
+
+private:
+    // Describes a load of the open room, and answers whether there is one.
+    bool describeLoad(int pageNumber = LoadWallCardsVo::NEWEST_PAGE);
+
+    int m_destination = 0;
 };

@@ -1,0 +1,74 @@
+#include "controller/command/cards/CardActionCommands.h"
+
+#include "controller/utils/PopupUtil.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+
+std::shared_ptr<CardsListViewVO> CardActionCommand::cardsListViewVO() const
+{
+    return data().object<CardsListViewVO>();
+}
+
+void CardActionCommand::execute()
+{
+    RemoteCommand::execute();
+    m_card = cardsListViewVO()->selectedWallMessage();
+    if (const auto room = selectedRoom(); room && m_card)
+        send(*room);
+    else
+        fail();
+}
+
+void RemoveCardCommand::send(const RoomVO &room)
+{
+    service().removeCard(room.courseKey(), *m_card,
+                         handler([this, space = room.currentGroup()] { removeFrom(*space); }),
+                         failWith("Command.fail.deleteMessageFault"));
+}
+
+void RemoveCardCommand::removeFrom(WallGroupVO &space)
+{
+    // A reload may have put another object in the card's place.
+    const auto isTheCard = [this](const WallMessageVO &card) {
+        return card.identity() == m_card->identity();
+    };
+    space.wallMessages().removeIf(isTheCard);
+
+    const auto wall = cardsListViewVO();
+    if (wall->selectedWallMessage() && isTheCard(*wall->selectedWallMessage()))
+        wall->setSelectedWallMessage(nullptr);
+    PopupUtil::showToast(localeText("Command.deleteCard"));
+    onComplete(wall);
+}
+
+void ChangePublicStatusCommand::send(const RoomVO &room)
+{
+    const bool wasPublic = m_card->publicStatus() != "0";
+    service().changePublicStatus(room.courseKey(), *m_card, wasPublic, handler([this, wasPublic] {
+                                     m_card->setPublicStatus(wasPublic ? "0" : "1");
+                                     onComplete(cardsListViewVO());
+                                 }),
+                                 failWith("Command.fail.connectionIssue"));
+}
+
+void GetMuteStatusCommand::send(const RoomVO &room)
+{
+    service().getMuteStatus(room.courseKey(), *m_card, statusHandler(), handler([this] {
+                                m_card->setMuteStatus(-1);
+                                fail(localeText("Command.fail.connectionIssue"));
+                            }));
+}
+
+kit::ResultHandler GetMuteStatusCommand::statusHandler()
+{
+    return handler([this](const kit::RestResultEvent &reply) {
+        m_card->setMuteStatus(kit::toNumber(reply.result));
+        onComplete(cardsListViewVO());
+    });
+}
+
+void ChangeMuteStatusCommand::send(const RoomVO &room)
+{
+    service().changeMuteStatus(room.courseKey(), *m_card, m_card->muteStatus() == 0, statusHandler(),
+                               failWith("Command.fail.connectionIssue"));
+}

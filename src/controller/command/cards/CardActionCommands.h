@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controller/command/RemoteCommand.h"
+
+class CardsListViewVO;
+class WallGroupVO;
+
+// Acts on the card that the wall state has selected when the command starts, whatever is selected later.
+class CardActionCommand : public RemoteCommand
+{
+protected:
+    std::shared_ptr<CardsListViewVO> cardsListViewVO() const;
+
+    bool isSilent() const override { return true; }
+    void execute() final;
+    virtual void send(const RoomVO &room) = 0;
+
+    std::shared_ptr<WallMessageVO> m_card;
+};
+
+class RemoveCardCommand : public CardActionCommand
+{
+protected:
+    bool isSilent() const override { return false; }
+    void send(const RoomVO &room) override;
+
+private:
+    void removeFrom(WallGroupVO &space);
+};
+
+class ChangePublicStatusCommand : public CardActionCommand
+{
+protected:
+    void send(const RoomVO &room) override;
+};
+
+class GetMuteStatusCommand : public CardActionCommand
+{
+protected:
+    void send(const RoomVO &room) override;
+    // Takes the card's mute status from the reply, and completes.
+    kit::ResultHandler statusHandler();
+};
+
+class ChangeMuteStatusCommand : public GetMuteStatusCommand
+{
+protected:
+    void send(const RoomVO &room) override;
+};
