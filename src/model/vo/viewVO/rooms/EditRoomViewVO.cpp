@@ -1,9 +1,62 @@
 #include "model/vo/viewVO/rooms/EditRoomViewVO.h"
 
+#include "controller/command/room/EditOrCreateRoomCommand.h"
+#include "controller/command/room/PrepareEditRoomViewCommand.h"
+#include "controller/utils/CollectionUtil.h"
+#include "controller/utils/PopupUtil.h"
 #include "model/consts/enums/AppViewType.h"
 
 EditRoomViewVO::EditRoomViewVO()
-    : BaseViewStateVO(AppViewType::EDIT_ROOM_VIEW, "EditRoomView")
+    : BaseEditingRoomViewVO(AppViewType::EDIT_ROOM_VIEW, "EditRoomView",
+                            kit::commandClass<PrepareEditRoomViewCommand>)
 {}
+
+void EditRoomViewVO::startEditing()
+{
+    m_clearing.stop();
+    if (!editingRoom())
+        resetEditingRoom();
+    setKamroName(editingRoom()->courseName());
+}
+
+std::shared_ptr<CategoryVO> EditRoomViewVO::categoryOfRoom() const
+{
+    return CollectionUtil::getObjectById(categories(), editingRoom()->courseSubjectId());
+}
+
+bool EditRoomViewVO::isChanged() const
+{
+    return editingRoom()
+           && (m_kamroName != editingRoom()->courseName() || m_selectedCategory != categoryOfRoom());
+}
+
+void EditRoomViewVO::saveRoom()
+{
+    if (m_kamroName.isEmpty())
+        PopupUtil::showAlert(localeText("EditRoomView.emptyKamroName"));
+    else if (!m_selectedCategory)
+        PopupUtil::showAlert(localeText("EditRoomView.emptyKamroCategory"));
+    else
+        sendRoomToServer();
+}
+
+void EditRoomViewVO::onInactive()
+{
+    BaseEditingRoomViewVO::onInactive();
+    m_clearing.start(500ms, [this] { clearViewState(); });
+}
+
+void EditRoomViewVO::clearPersistData()
+{
+    BaseEditingRoomViewVO::clearPersistData();
+    m_clearing.stop();
+    setKamroName({});
+    setSelectedCategory(nullptr);
+}
+
+void EditRoomViewVO::sendRoomToServer()
+{
+    kit::Commands::run<EditOrCreateRoomCommand>(this, backEvent());
+}
 
 #include "moc_EditRoomViewVO.cpp"

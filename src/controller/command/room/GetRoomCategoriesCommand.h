@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controller/command/RemoteCommand.h"
+
+// Loads the room categories into an IGetCategoriesObject, in their order.
+class GetRoomCategoriesCommand : public RemoteCommand
+{
+protected:
+    void execute() override;
+};

@@ -1,0 +1,37 @@
+#include "controller/command/room/GetRoomsCommand.h"
+
+#include "controller/utils/parse/RoomParseUtils.h"
+#include "model/model/RoomsModel.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
+
+bool GetRoomsCommand::isSilent() const
+{
+    return data().object<IGetRoomsObject>()->needLogin() || RemoteCommand::isSilent();
+}
+
+void GetRoomsCommand::execute()
+{
+    RemoteCommand::execute();
+
+    const auto list = data().object<IGetRoomsObject>();
+    list->startLoadRooms();
+
+    const auto onResult = handler([this, list](const kit::RestResultEvent &reply) {
+        auto &rooms = list->roomsCollection();
+        const auto fresh =
+            CollectionUtil::getVOCollection(reply.result, rooms, &RoomVO::courseId, "CourseId");
+        RoomParseUtils::synchronizationRooms(fresh, rooms);
+        list->finishLoadRooms();
+        RoomsModel::instance().roomListViewVO()->syncBadgeValue();
+        onComplete();
+    });
+    const auto onFault = handler([this] {
+        fail(localeText("Command.fail.serverConnectionIssue"),
+             QStringList{"LoadRoomsCommand onGetMobileRoomsFault"});
+    });
+
+    if (list->needLogin())
+        service().getRoomsLogin(onResult, onFault);
+    else
+        service().getRooms(onResult, onFault);
+}
