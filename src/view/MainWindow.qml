@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kamro
+
+ApplicationWindow {
+    width: 360
+    height: 640
+    minimumWidth: 320
+    minimumHeight: 400
+    title: Application.displayName
+    color: Theme.background
+
+    ViewHost {
+        anchors.fill: parent
+    }
+
+    BusySpinner {
+        anchors.fill: parent
+    }
+
+    PopupLayer {}
+
+    // The first screen gets ready beneath the splash.
+    SplashScreenImage {
+        id: splash
+
+        objectName: "splash"
+        anchors.fill: parent
+
+        InputBlocker {}
+
+        LayoutTimer {
+            delay: 1000
+            working: splash.visible
+            onTriggered: splash.visible = false
+        }
+    }
+}

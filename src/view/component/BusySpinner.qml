@@ -1,0 +1,44 @@
+import QtQuick
+import Kamro
+
+// Takes all input while the application is busy. It fades in, so that a quick call does not flash.
+Rectangle {
+    id: spinner
+
+    objectName: "spinner"
+    visible: AppSpinnerUtil.isShown
+    color: Theme.scrim
+
+    Accessible.role: Accessible.Animation
+    Accessible.name: Texts.get("AppSpinnerUtil.busy")
+
+    NumberAnimation on opacity {
+        running: spinner.visible
+        from: 0
+        to: 1
+        duration: 400
+        easing.type: Easing.InCubic
+    }
+
+    InputBlocker {}
+
+    // The focus stays where it is, but no key presses a button a second time.
+    Shortcut {
+        enabled: spinner.visible
+        sequences: ["Return", "Enter", "Space"]
+    }
+
+    Image {
+        anchors.centerIn: parent
+        source: spinner.visible ? AppSpinnerUtil.applicationActivityIndicator : ""
+        sourceSize: Qt.size(60, 60)
+
+        RotationAnimation on rotation {
+            running: spinner.visible
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+        }
+    }
+}
