@@ -1,5 +1,6 @@
 #include "controller/command/initAppCommands/StartApplicationCommand.h"
 
+#include "controller/command/loginCommands/SignInCommands.h"
 #include "controller/utils/logger/Log.h"
 #include "kit/corecommands/SequenceCommand.h"
 #include "model/model/ApplicationModel.h"
@@ -52,7 +53,7 @@ void StartApplicationCommand::execute()
         Commands::run<OpenTargetCommand>();
     } else if (user->isSignedIn() && !credentials.email().isEmpty() && !credentials.password().isEmpty()) {
         rooms.setNeedLogin();
-        Commands::run(login.loginViewVO()->navigationEvent());
+        Commands::run<CheckUserCommand>(user, kit::commandEvent<OpenTargetCommand>(), login.loginViewVO()->navigationEvent());
     } else {
         rooms.clearNeedLogin();
         const bool isFirstStart = !user->isSignedIn() && credentials.isFirstLogin();

@@ -2,11 +2,26 @@
 
 #include "controller/helper/mobileHelper/MobileHelper.h"
 #include "controller/utils/ga/GAUtil.h"
+#include "controller/utils/social/SocialConfig.h"
 #include "kit/navigation/NavigationModel.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LoginModel.h"
 #include "model/vo/viewVO/login/LoginViewVO.h"
 #include "platform/IRuntime.h"
+
+namespace {
+
+void signOutOfProviders(const CredentialsVO &credentials)
+{
+    if (credentials.credentialsType() == CredentialType::FACEBOOK)
+        FacebookConfig::logout(credentials.accessToken());
+    else if (credentials.credentialsType() == CredentialType::GOOGLE)
+        GoogleConfig::logout(credentials.accessToken());
+    // Whatever becomes of the revocation, and even if the remembered user never got as far as signing in.
+    FacebookConfig::rememberToken({});
+}
+
+} // namespace
 
 void BaseViewStateVO::goBack()
 {
@@ -21,6 +36,7 @@ void BaseViewStateVO::logOut()
         state->clearPersistData();
 
     LoginInfoVO &user = *application.userInfo();
+    signOutOfProviders(*user.credentials());
     user.setKamroClientId({});
     user.setKamroSpecialKey({});
     user.credentials()->setPassword({});

@@ -4,12 +4,18 @@
 #include "model/consts/enums/AppViewType.h"
 
 LoginViewVO::LoginViewVO()
-    : BaseViewStateVO(AppViewType::LOGIN_VIEW, "LoginView")
+    : BaseLoginViewVO(AppViewType::LOGIN_VIEW, "LoginView")
 {}
 
 void LoginViewVO::savePushToken()
 {
     kit::Commands::run<RefreshPushTokenCommand>(this);
+}
+
+void LoginViewVO::resetForm()
+{
+    BaseLoginViewVO::resetForm();
+    setEmail(userInfo()->credentials()->email());
 }
 
 #include "moc_LoginViewVO.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/login/BaseLoginViewVO.h"
 
 // The sign-in screen.
-class LoginViewVO : public BaseViewStateVO
+class LoginViewVO : public BaseLoginViewVO
 {
     Q_OBJECT
     KIT_QML_TYPE
@@ -11,8 +11,11 @@ class LoginViewVO : public BaseViewStateVO
 public:
     LoginViewVO();
 
+    Q_INVOKABLE void runLoginViaKamro() { finishLogin(typedCredentials()); }
+    Q_INVOKABLE void goToPassRemindView() { kit::Commands::run(passRemindEvent); }
     void savePushToken();
 
-    kit::EventPtr finishLoginEvent;
+    void resetForm() override;
+
     kit::EventPtr passRemindEvent;
 };

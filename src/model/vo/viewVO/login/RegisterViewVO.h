@@ -1,15 +1,18 @@
 #pragma once
 
-#include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/login/BaseLoginViewVO.h"
 
 // The registration screen.
-class RegisterViewVO : public BaseViewStateVO
+class RegisterViewVO : public BaseLoginViewVO
 {
     Q_OBJECT
     KIT_QML_TYPE
+    KIT_FIELD(QString, name, setName)
 
 public:
     RegisterViewVO();
 
-    kit::EventPtr finishLoginEvent;
+    Q_INVOKABLE void registerNewUser();
+
+    void resetForm() override;
 };
