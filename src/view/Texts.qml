@@ -1,7 +1,7 @@
 pragma Singleton
 
 import QtQuick
-import Kamro
+import Kamro.App
 
 // The locale table for bindings: `text: Texts.get("Area.key", value)` follows the table as it loads.
 QtObject {

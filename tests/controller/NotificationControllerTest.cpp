@@ -37,13 +37,27 @@ private slots:
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("room");
 
-        QTest::newRow("data") << "android" << R"({'data':'{\'courseId\':7}'})" << "7";
-        QTest::newRow("parameters") << "android" << R"({'parameters':{'data':'{\'courseId\':7}'}})" << "7";
-        QTest::newRow("data is no text") << "android" << "{'data':{'courseId':7}}" << "none";
-        QTest::newRow("data is no JSON") << "android" << "{'data':'{'}" << "none";
-        QTest::newRow("aps") << "ios" << "{'aps':{'data':{'courseId':7}}}" << "7";
-        QTest::newRow("userInfo") << "ios" << R"({'userInfo':'{\'data\':{\'courseId\':7}}'})" << "7";
-        QTest::newRow("the other phone's") << "ios" << R"({'data':'{\'courseId\':7}'})" << "none";
+        QTest::newRow("data") << "android"
+                              << R"({'data':'{\'courseId\':7}'})"
+                              << "7";
+        QTest::newRow("parameters") << "android"
+                                    << R"({'parameters':{'data':'{\'courseId\':7}'}})"
+                                    << "7";
+        QTest::newRow("data is no text") << "android"
+                                         << "{'data':{'courseId':7}}"
+                                         << "none";
+        QTest::newRow("data is no JSON") << "android"
+                                         << "{'data':'{'}"
+                                         << "none";
+        QTest::newRow("aps") << "ios"
+                             << "{'aps':{'data':{'courseId':7}}}"
+                             << "7";
+        QTest::newRow("userInfo") << "ios"
+                                  << R"({'userInfo':'{\'data\':{\'courseId\':7}}'})"
+                                  << "7";
+        QTest::newRow("the other phone's") << "ios"
+                                           << R"({'data':'{\'courseId\':7}'})"
+                                           << "none";
     }
 
     void readsEachPayloadForm()
@@ -90,7 +104,8 @@ private slots:
 
         QTest::newRow("another room") << "{'courseId':999}" << false << "" << true;
         QTest::newRow("another space") << "{'groupId':999}" << true << "GetCards" << true;
-        QTest::newRow("the wall shown") << "{'medId':0,'feedId':0,'pollId':0}" << false << "GetCards" << false;
+        QTest::newRow("the wall shown")
+            << "{'medId':0,'feedId':0,'pollId':0}" << false << "GetCards" << false;
         QTest::newRow("a card of it") << "{}" << false << "GetCards" << true;
         QTest::newRow("another card") << "{'feedId':999}" << true << "GetCards" << true;
         QTest::newRow("the card shown") << "{}" << true << "Multi_First_getComments" << false;
@@ -108,14 +123,18 @@ private slots:
         const auto card = room->currentGroup()->wallMessages().items().back();
         WallModel::instance().cardsListViewVO()->setSelectedWallMessage(card);
         WallModel::instance().cardsDetailViewVO()->setIsActive(isInDetails);
-        QVariantMap target{{"courseId", room->courseId()}, {"medId", card->mediaId()}, {"feedId", card->feedbackId()}, {"pollId", card->poolId()}};
+        QVariantMap target{{"courseId", room->courseId()},
+                           {"medId", card->mediaId()},
+                           {"feedId", card->feedbackId()},
+                           {"pollId", card->poolId()}};
         target.insert(json(differs).toVariantMap());
         service.clearRequests();
 
         emit fake<FakePush>().receivedInForeground(androidPush(QJsonObject::fromVariantMap(target)));
 
         QTEST(!fake<FakePush>().posted.isEmpty(), "isShown");
-        QVERIFY(operation.isEmpty() || test::waitUntil([&] { return !service.requests(operation).isEmpty(); }));
+        QVERIFY(operation.isEmpty()
+                || test::waitUntil([&] { return !service.requests(operation).isEmpty(); }));
     }
 
     void sendsTheTokenAndNeverLogsIt()
@@ -131,7 +150,9 @@ private slots:
 
         QVERIFY(test::waitUntil([&] { return !service.requests("setPushTokenNew").isEmpty(); }));
         QCOMPARE(service.requests("setPushTokenNew").first()["Token"], "abcd1234ef567890");
-        QCOMPARE(NotificationController::getSavedTokenInfo(ApplicationModel::instance().userInfo()->kamroClientId()), "abcd1234ef567890");
+        QCOMPARE(NotificationController::getSavedTokenInfo(
+                     ApplicationModel::instance().userInfo()->kamroClientId()),
+                 "abcd1234ef567890");
         QVERIFY(client.hasLogged("REFRESH TOKEN ***") && !client.hasLogged("abcd1234"));
     }
 };

@@ -5,8 +5,8 @@
 #include "model/model/ApplicationModel.h"
 #include "support/app/Client.h"
 
-using kit::Commands;
 using kit::commandEvent;
+using kit::Commands;
 
 namespace {
 

@@ -23,10 +23,11 @@ struct AtLogin : Client
     {
         QUrl redirect;
         platform::HttpLoader loader;
-        loader.load({.url = QUrl(social.pageUrl() + "&decision=" + decision)}, [&](const platform::HttpResponse &response) {
-            for (const auto &[name, value] : response.headers)
-                redirect = name.toLower() == "location" ? QUrl(value) : redirect;
-        });
+        loader.load({.url = QUrl(social.pageUrl() + "&decision=" + decision)},
+                    [&](const platform::HttpResponse &response) {
+                        for (const auto &[name, value] : response.headers)
+                            redirect = name.toLower() == "location" ? QUrl(value) : redirect;
+                    });
         return test::waitUntil([&] { return !loader.running(); }) ? redirect : QUrl();
     }
 
@@ -48,10 +49,14 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("refused") << "<r><status>Go away</status><kamroClientId>5</kamroClientId></r>" << "Go away";
-        QTest::newRow("no client id") << "<r><status>ok</status></r>" << "Command.fail.login.alert";
-        QTest::newRow("malformed") << "<r>" << "Command.fail.login.alert";
-        QTest::newRow("lost") << "" << "Command.fail.connectionError.alert";
+        QTest::newRow("refused") << "<r><status>Go away</status><kamroClientId>5</kamroClientId></r>"
+                                 << "Go away";
+        QTest::newRow("no client id") << "<r><status>ok</status></r>"
+                                      << "Command.fail.login.alert";
+        QTest::newRow("malformed") << "<r>"
+                                   << "Command.fail.login.alert";
+        QTest::newRow("lost") << ""
+                              << "Command.fail.connectionError.alert";
     }
 
     void aFailedSignInSaysWhyAndStoresNothing()
@@ -105,7 +110,8 @@ private slots:
 
         QVERIFY(test::waitUntil([&] { return !service.requests("RegisterGoogle").isEmpty(); }));
         const demo::Request sent = service.requests("RegisterGoogle").first();
-        QCOMPARE(QStringList({sent["Email"], sent["FullName"], sent["Password"]}), QStringList({"", "New", "G"}));
+        QCOMPARE(QStringList({sent["Email"], sent["FullName"], sent["Password"]}),
+                 QStringList({"", "New", "G"}));
         QVERIFY(!sent["accessTokens"].isEmpty() && !client.hasLogged(sent["accessTokens"]));
     }
 

@@ -25,10 +25,14 @@ private slots:
 
         QTest::newRow("signed in") << QStringList() << right << "RoomsView" << 0;
         QTest::newRow("no key") << QStringList{"kamroSpecialKey"} << right << "RoomsView" << 1;
-        QTest::newRow("no key, old password") << QStringList{"kamroSpecialKey"} << "old" << "LoginView" << 1;
-        QTest::newRow("no key, no password") << QStringList{"kamroSpecialKey"} << "" << "LoginView" << 0;
-        QTest::newRow("logged out") << QStringList{"kamroClientId"} << "" << "LoginView" << 0;
-        QTest::newRow("first start") << QStringList{"kamroClientId", "email"} << "" << "IntroView" << 0;
+        QTest::newRow("no key, old password") << QStringList{"kamroSpecialKey"} << "old"
+                                              << "LoginView" << 1;
+        QTest::newRow("no key, no password") << QStringList{"kamroSpecialKey"} << ""
+                                             << "LoginView" << 0;
+        QTest::newRow("logged out") << QStringList{"kamroClientId"} << ""
+                                    << "LoginView" << 0;
+        QTest::newRow("first start") << QStringList{"kamroClientId", "email"} << ""
+                                     << "IntroView" << 0;
     }
 
     void choosesTheFirstScreen()
@@ -42,7 +46,8 @@ private slots:
         const auto record = LoginInfoVO::getFromLocal();
         record->credentials()->setPassword(password);
         for (const QString &field : forgotten)
-            (field == "email" ? static_cast<QObject *>(record->credentials().get()) : record.get())->setProperty(qPrintable(field), "");
+            (field == "email" ? static_cast<QObject *>(record->credentials().get()) : record.get())
+                ->setProperty(qPrintable(field), "");
         record->persist();
 
         client.start();
@@ -59,10 +64,13 @@ private slots:
         client.start();
         const auto &target = ApplicationModel::instance().invokeData;
 
-        emit fake<FakeRuntime>().invoked("openUrl", {"kamro://x?CourseID=1234567&courseKey=Ab-C|z&groupid=8"});
-        QCOMPARE(QStringList({target->courseId(), target->courseKey(), kit::toText(target->groupId())}), QStringList({"123456", "ab-c", "8"}));
+        emit fake<FakeRuntime>().invoked("openUrl",
+                                         {"kamro://x?CourseID=1234567&courseKey=Ab-C|z&groupid=8"});
+        QCOMPARE(QStringList({target->courseId(), target->courseKey(), kit::toText(target->groupId())}),
+                 QStringList({"123456", "ab-c", "8"}));
         QVERIFY(!target->isCard());
-        QVERIFY(client.hasLogged("courseKey=***") && !Log::instance().logText().contains("ab-c", Qt::CaseInsensitive));
+        QVERIFY(client.hasLogged("courseKey=***")
+                && !Log::instance().logText().contains("ab-c", Qt::CaseInsensitive));
 
         emit fake<FakeRuntime>().invoked("notification", {"a://b://c"});
         QVERIFY(target);
@@ -140,8 +148,7 @@ private slots:
         client.start();
 
         emit fake<FakeRuntime>().deactivated();
-        fake<FakeNetworkInfo>().listed = {{.name = "wifi", .active = false}};
-        emit fake<FakeRuntime>().networkChanged();
+        fake<FakeNetworkInfo>().setOnline(false);
 
         QCOMPARE(fake<FakePush>().inForeground, false);
         QVERIFY(!ApplicationModel::instance().internetConnectionActive());
@@ -155,8 +162,11 @@ private slots:
             return AppDPIProvider::runtimeDPI({.os = os, .screenDpi = dpi, .screenResolution = {side, 1}});
         };
 
-        QCOMPARE(QList({bucket(199.9), bucket(200), bucket(270), bucket(360), bucket(kit::UNSET)}), QList({160, 240, 320, 480, 160}));
-        QCOMPARE(QList({bucket(400, "iPad4,1", 2000), bucket(100, "iPad4,1", 2001), bucket(401, "iPhone7,1")}), QList({160, 320, 320}));
+        QCOMPARE(QList({bucket(199.9), bucket(200), bucket(270), bucket(360), bucket(kit::UNSET)}),
+                 QList({160, 240, 320, 480, 160}));
+        QCOMPARE(
+            QList({bucket(400, "iPad4,1", 2000), bucket(100, "iPad4,1", 2001), bucket(401, "iPhone7,1")}),
+            QList({160, 320, 320}));
     }
 };
 

@@ -21,6 +21,7 @@ QtObject {
     readonly property color faintInk: "#ADB4BE"
     readonly property color inputInk: "#3F3F3F"
     readonly property color promptInk: "#A3A8B1"
+    readonly property color termsInk: "#8A8A8A"
 
     readonly property color line: "#DCE1E6"
     readonly property color border: "#CCD2D9"

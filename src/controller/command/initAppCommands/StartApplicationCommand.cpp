@@ -53,7 +53,8 @@ void StartApplicationCommand::execute()
         Commands::run<OpenTargetCommand>();
     } else if (user->isSignedIn() && !credentials.email().isEmpty() && !credentials.password().isEmpty()) {
         rooms.setNeedLogin();
-        Commands::run<CheckUserCommand>(user, kit::commandEvent<OpenTargetCommand>(), login.loginViewVO()->navigationEvent());
+        Commands::run<CheckUserCommand>(user, kit::commandEvent<OpenTargetCommand>(),
+                                        login.loginViewVO()->navigationEvent());
     } else {
         rooms.clearNeedLogin();
         const bool isFirstStart = !user->isSignedIn() && credentials.isFirstLogin();

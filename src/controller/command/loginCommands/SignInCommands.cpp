@@ -14,11 +14,13 @@ void BaseLoadLoginInfoCommand::execute()
 {
     RemoteCommand::execute();
     m_credentials = loginInfo()->credentials();
-    send(*m_credentials, handler([this](const kit::RestResultEvent &event) { onLoadComplete(event.document); }),
+    send(*m_credentials,
+         handler([this](const kit::RestResultEvent &event) { onLoadComplete(event.document); }),
          handler([this](const kit::RestFaultEvent &event) { onFaultHandler(event.fault); }));
 }
 
-void BaseLoadLoginInfoCommand::send(const CredentialsVO &credentials, const kit::ResultHandler &onResult, const kit::FaultHandler &onFault)
+void BaseLoadLoginInfoCommand::send(const CredentialsVO &credentials, const kit::ResultHandler &onResult,
+                                    const kit::FaultHandler &onFault)
 {
     if (credentials.isSocial())
         service().registerGoogle(credentials, onResult, onFault);
@@ -46,5 +48,6 @@ void BaseLoadLoginInfoCommand::onLoadComplete(const QDomDocument &reply)
 
 void BaseLoadLoginInfoCommand::onFaultHandler(const kit::RestFault &fault)
 {
-    fail(localeText(fault.code == kit::RestFault::IO_ERROR ? "Command.fail.connectionError.alert" : alertKey()));
+    fail(localeText(fault.code == kit::RestFault::IO_ERROR ? "Command.fail.connectionError.alert"
+                                                           : alertKey()));
 }

@@ -12,7 +12,8 @@ protected:
     void execute() final;
 
     // By default a sign-in, of the kind that the credentials call for.
-    virtual void send(const CredentialsVO &credentials, const kit::ResultHandler &onResult, const kit::FaultHandler &onFault);
+    virtual void send(const CredentialsVO &credentials, const kit::ResultHandler &onResult,
+                      const kit::FaultHandler &onFault);
     virtual QString alertKey() const { return "Command.fail.login.alert"; }
     virtual void onFaultHandler(const kit::RestFault &fault);
 
@@ -36,7 +37,8 @@ protected:
 class RegisterNewUserCommand : public BaseLoadLoginInfoCommand
 {
 protected:
-    void send(const CredentialsVO &credentials, const kit::ResultHandler &onResult, const kit::FaultHandler &onFault) override
+    void send(const CredentialsVO &credentials, const kit::ResultHandler &onResult,
+              const kit::FaultHandler &onFault) override
     {
         service().registerNew(credentials, onResult, onFault);
     }

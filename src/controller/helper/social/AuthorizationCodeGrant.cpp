@@ -25,7 +25,8 @@ AuthorizationCodeGrant::AuthorizationCodeGrant(const SocialProvider &provider)
 QUrl AuthorizationCodeGrant::start()
 {
     QUrl page;
-    const auto connection = connect(&m_flow, &QAbstractOAuth::authorizeWithBrowser, [&page](const QUrl &url) { page = url; });
+    const auto connection =
+        connect(&m_flow, &QAbstractOAuth::authorizeWithBrowser, [&page](const QUrl &url) { page = url; });
     m_flow.grant();
     disconnect(connection);
     return page;

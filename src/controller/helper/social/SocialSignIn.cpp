@@ -38,7 +38,8 @@ void SocialSignIn::runLoginViaFacebook()
         return;
 
     // Only a visit's first attempt trusts the remembered user; a second one lets someone else sign in.
-    const QString remembered = std::exchange(m_facebookInited, true) ? QString() : FacebookConfig::rememberedToken();
+    const QString remembered =
+        std::exchange(m_facebookInited, true) ? QString() : FacebookConfig::rememberedToken();
     if (remembered.isEmpty())
         showConsentPage();
     else

@@ -14,7 +14,8 @@ const QString FACEBOOK_TOKEN_ITEM = "facebookAccessToken";
 
 void revoke(const QString &address, const platform::UrlVariables &variables)
 {
-    platform::HttpLoader::fetch(platform::HttpRequest::get(address, variables), &ApplicationModel::instance());
+    platform::HttpLoader::fetch(platform::HttpRequest::get(address, variables),
+                                &ApplicationModel::instance());
 }
 
 } // namespace
@@ -52,7 +53,8 @@ SocialProvider FacebookConfig::provider()
 
 void FacebookConfig::logout(const QString &accessToken)
 {
-    revoke(setting(FacebookGraphUrl) + "me/permissions", {{"method", "delete"}, {"access_token", accessToken}});
+    revoke(setting(FacebookGraphUrl) + "me/permissions",
+           {{"method", "delete"}, {"access_token", accessToken}});
 }
 
 QString FacebookConfig::rememberedToken()

@@ -15,7 +15,8 @@ BaseLoginViewVO::BaseLoginViewVO(const QString &stateType, const QString &view)
 
 void BaseLoginViewVO::openTerms()
 {
-    platform::IRuntime::instance().openUrl(QUrl(platform::setting(platform::Setting::SiteUrl) + "Kamro/terms.html"));
+    platform::IRuntime::instance().openUrl(
+        QUrl(platform::setting(platform::Setting::SiteUrl) + "Kamro/terms.html"));
 }
 
 void BaseLoginViewVO::resetForm()

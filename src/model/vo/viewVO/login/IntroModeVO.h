@@ -19,7 +19,8 @@ class IntroModeVO : public BaseVO
     KIT_FIELD(QString, image, setImage)
 
 public:
-    explicit IntroModeVO(const QString &mode = {}, const QString &modeName = {}, const QString &description = {}, const QString &image = {})
+    explicit IntroModeVO(const QString &mode = {}, const QString &modeName = {},
+                         const QString &description = {}, const QString &image = {})
         : m_mode(mode)
         , m_modeName(modeName)
         , m_description(description)

@@ -7,9 +7,10 @@ IntroViewVO::IntroViewVO()
     : BaseViewStateVO(AppViewType::INTRO_VIEW, "IntroView")
 {
     modesCollection().append({
-        std::make_shared<IntroModeVO>(IntroMode::COLLABORATION, "Collaborative messenger",
-                                      "Making things happen. Together. Bringing all team collaboration in one place.",
-                                      IntroAssets::COLLABORATE_INTRO_ICON),
+        std::make_shared<IntroModeVO>(
+            IntroMode::COLLABORATION, "Collaborative messenger",
+            "Making things happen. Together. Bringing all team collaboration in one place.",
+            IntroAssets::COLLABORATE_INTRO_ICON),
         std::make_shared<IntroModeVO>(IntroMode::PRIVATE_AND_SAFE, "Private and safe",
                                       "Only the people whom you invite see what a room holds.",
                                       IntroAssets::PRIVATE_AND_SAFE_ICON),
