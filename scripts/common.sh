@@ -3,6 +3,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LC_ALL=C.UTF-8
+# Clang builds this tree about three times as fast as GCC does.
+export CXX=${CXX:-clang++-16}
 
 # Installs whatever scripts/packages.txt lists and the machine lacks; with nothing missing, asks for nothing.
 install_packages() {

@@ -6,6 +6,7 @@
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/InvokeDataVO.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/login/LoginViewVO.h"

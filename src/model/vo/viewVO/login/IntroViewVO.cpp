@@ -1,6 +1,6 @@
 #include "model/vo/viewVO/login/IntroViewVO.h"
 
-#include "assets/RoomAssets.h"
+#include "assets/IntroAssets.h"
 #include "model/consts/enums/AppViewType.h"
 
 IntroViewVO::IntroViewVO()
