@@ -13,6 +13,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror -Wno-missing-field-initializers)
+# A field may serve as an interface's getter, which its macro cannot know.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-inconsistent-missing-override>)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING)
 
 if(KAMRO_SANITIZE)
