@@ -1,3 +1,4 @@
+#include "support/ScratchDesktop.h"
 #include "support/Test.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         if (variable.startsWith("KAMRO_") && variable != "KAMRO_SCREENSHOTS")
             qunsetenv(qPrintable(variable));
     }
+    test::leaveUsersBus();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -24,7 +24,7 @@ QString writeNewFile(const QDir &folder, const QByteArray &bytes)
     const QString fileName = QUuid::createUuid().toString(QUuid::WithoutBraces) + ".png";
     folder.mkpath(".");
     QSaveFile file(folder.filePath(fileName));
-    if (file.open(QIODevice::WriteOnly) && writePng(bytes, file) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && writePng(bytes, file) && file.flush() && file.commit())
         return fileName;
     qDebug("Save content error %s", qUtf8Printable(file.errorString()));
     return {};

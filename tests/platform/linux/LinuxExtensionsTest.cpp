@@ -1,0 +1,130 @@
+#include "demo-service/DemoService.h"
+#include "platform/IExtensions.h"
+#include "platform/NativeText.h"
+#include "platform/Toaster.h"
+#include "platform/linux/LinuxDevice.h"
+#include "support/ScratchDesktop.h"
+#include "support/Test.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace platform;
+
+namespace {
+
+// One extension of a real device.
+struct Extension
+{
+    explicit Extension(const char *id)
+        : context(IExtensions::instance().createContext(id))
+    {}
+
+    IExtensionContext *operator->() const { return context.get(); }
+
+    ScratchDesktop desktop;
+    LinuxDevice device;
+    std::unique_ptr<IExtensionContext> context;
+    QSignalSpy statuses{context.get(), &IExtensionContext::status};
+};
+
+} // namespace
+
+class LinuxExtensionsTest : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void opened(const QUrl &url);
+
+private slots:
+    void opensOnlyFilesThatAreWhereTheyShouldBe()
+    {
+        const Extension utils(ExtensionId::UTILS);
+        utils.desktop.write("Documents/Kamro/a #1.pdf", "%PDF");
+        utils.desktop.write("Documents/private.pdf", "%PDF");
+        const QUrl file = QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/a #1.pdf"));
+        const QSignalSpy urls(this, &LinuxExtensionsTest::opened);
+        const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
+        QDesktopServices::setUrlHandler("file", this, "opened");
+
+        utils->call("openWith", {file.toString(), "application/pdf", "Choose"});
+        utils->call("openWith2", {"a #1.pdf", "documents"});
+        utils->call("openWith2", {"../private.pdf", "documents"});
+        utils->call("openWith2", {"absent.pdf", "documents"});
+
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(QList<QVariantList>(urls), (QList<QVariantList>{{file}, {file}}));
+        QCOMPARE(toasts.size(), 2);
+    }
+
+    void knowsTheMachine()
+    {
+        const Extension utils(ExtensionId::UTILS);
+        utils.desktop.write("data/applications/mimeinfo.cache",
+                            "[MIME Cache]\nx-scheme-handler/one=a.desktop;b.desktop;\n");
+        utils.desktop.write("config/mimeapps.list",
+                            "[Default Applications]\nx-scheme-handler/two=a.desktop\n"
+                            "[Removed Associations]\nx-scheme-handler/three=a.desktop\n");
+
+        QCOMPARE(utils->call("canOpenUrl", {"one://"}), true);
+        QCOMPARE(utils->call("canOpenUrl", {"two://"}), true);
+        QCOMPARE(utils->call("canOpenUrl", {"three://"}), false);
+        QCOMPARE(utils->call("getId").toString().size(), 16);
+        QCOMPARE(utils->call("getId"), utils->call("getId"));
+    }
+
+    void writesTheClipboard()
+    {
+        const Extension clipboard(ExtensionId::CLIPBOARD);
+
+        clipboard->call("putToClipboard", {toCodeUnits("Hi 😀")});
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), "Hi 😀");
+    }
+
+    void replacesTheTextOfTheFocusedInputOfAnInactiveWindow()
+    {
+        Extension text(ExtensionId::NATIVE_TEXT);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick; Window { property alias text: input.text;"
+                          " FocusScope { focus: true; TextEdit { id: input; focus: true; text: 'old' } } }",
+                          QUrl());
+        const std::unique_ptr<QObject> window(component.create());
+        text.device.attach(qobject_cast<QWindow *>(window.get()));
+
+        text->call("setTextToFocusedInput", {toCodeUnits("one\n<b>😀")});
+
+        QVERIFY(text.statuses.wait());
+        QCOMPARE(text.statuses[0][0], "TextComponentReady");
+        QCOMPARE(window->property("text"), "one\n<b>😀");
+    }
+
+    void answersEachGetOnce()
+    {
+        const Extension http(ExtensionId::NATIVE_SERVICE);
+        demo::DemoService service({.seeded = false});
+        service.answer("good", "שלום");
+        service.fail("bad", 503);
+        service.drop("dead");
+        const auto get = [&](const char *name) {
+            return http->call("callGet", {service.url().toString() + name});
+        };
+
+        const QVariant good = get("good"), bad = get("bad"), dead = get("dead");
+
+        QVERIFY(test::waitUntil([&] { return http.statuses.size() == 3; }));
+        QVERIFY(http.statuses.contains(QVariantList{"RequestFinished", good}));
+        QVERIFY(http.statuses.contains(QVariantList{"RequestError", bad}));
+        QCOMPARE(http->call("getResponse", {good}), "שלום");
+        QCOMPARE(http->call("getError", {bad}).toMap()["code"], 503);
+        QCOMPARE(http->call("getError", {dead}).toMap()["code"], 2032);
+    }
+};
+
+KAMRO_TEST(LinuxExtensionsTest)
+#include "LinuxExtensionsTest.moc"
