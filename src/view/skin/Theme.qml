@@ -11,6 +11,7 @@ QtObject {
     readonly property color background: ColorConstants.MAIN_APP_BG_COLOR
     readonly property color surface: "#FFFFFF"
     readonly property color surfacePressed: "#EBEBEB"
+    readonly property color tilePressed: "#D3D3D3"
     readonly property color inset: "#F2F5F8"
     readonly property color panel: ColorConstants.COMMUNITY_MENU_BG
     readonly property color panelRaised: "#474F59"

@@ -35,11 +35,6 @@ RoomListViewVO::RoomListViewVO()
             });
 }
 
-bool RoomListViewVO::isEditingRoomOwner() const
-{
-    return editingRoom() && ApplicationModel::instance().userInfo()->isUser(editingRoom()->creatorId());
-}
-
 // Unlike the other screens, this one reports no visit.
 void RoomListViewVO::onActive()
 {

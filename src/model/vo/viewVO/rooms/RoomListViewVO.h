@@ -12,7 +12,6 @@ class RoomListViewVO : public BaseEditingRoomViewVO, public IGetRoomsObject, pub
     Q_OBJECT
     KIT_QML_TYPE
     Q_PROPERTY(kit::FilteredListModel *sortedRooms READ sortedRoomsModel CONSTANT)
-    Q_PROPERTY(bool isEditingRoomOwner READ isEditingRoomOwner NOTIFY editingRoomChanged)
     KIT_OBJECT_FIELD(RoomVO, selectedRoom, setSelectedRoom)
     KIT_FIELD(bool, roomsLoaded, setRoomsLoaded) // false from the start of a load until one succeeds
     KIT_FIELD(bool, isMenuOpened, setIsMenuOpened)
@@ -24,7 +23,6 @@ public:
 
     // Newest first.
     const kit::FilteredList<RoomVO> &sortedRooms() const { return m_sortedRooms; }
-    bool isEditingRoomOwner() const;
 
     bool needLogin() const override { return m_needLogin; }
     void setNeedLogin() { m_needLogin = true; }

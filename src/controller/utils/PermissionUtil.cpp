@@ -1,0 +1,40 @@
+#include "controller/utils/PermissionUtil.h"
+
+#include "model/model/ApplicationModel.h"
+#include "model/vo/room/RoomVO.h"
+
+namespace {
+
+bool isUser(const QJsonValue &clientId)
+{
+    return ApplicationModel::instance().userInfo()->isUser(clientId);
+}
+
+} // namespace
+
+bool PermissionUtil::isRoomOwner(RoomVO *room)
+{
+    return room && isUser(room->creatorId());
+}
+
+bool PermissionUtil::canManageSpace(WallGroupVO *space)
+{
+    return space && space->groupId() != 0 && isUser(space->ownerClientId());
+}
+
+bool PermissionUtil::isSpaceAdmin(WallGroupVO *space, UserVO *member)
+{
+    return space && member && space->ownerClientId() == kit::toNumber(member->id());
+}
+
+bool PermissionUtil::canChangeStatus(WallGroupVO *space, UserVO *member)
+{
+    return member && canManageSpace(space) && !isSpaceAdmin(space, member);
+}
+
+bool PermissionUtil::canOpenOneToOne(UserVO *member)
+{
+    return member && !isUser(member->id());
+}
+
+#include "moc_PermissionUtil.cpp"

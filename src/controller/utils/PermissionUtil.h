@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class RoomVO;
+class UserVO;
+class WallGroupVO;
+
+// What the signed-in user may do with a room, a space or a member. Null allows nothing.
+class PermissionUtil : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_MOC_INCLUDE("model/vo/room/RoomVO.h")
+
+public:
+    Q_INVOKABLE static bool isRoomOwner(RoomVO *room);
+    // Renaming it, and choosing its members. Nobody manages the main space.
+    Q_INVOKABLE static bool canManageSpace(WallGroupVO *space);
+    Q_INVOKABLE static bool isSpaceAdmin(WallGroupVO *space, UserVO *member);
+    Q_INVOKABLE static bool canChangeStatus(WallGroupVO *space, UserVO *member);
+    Q_INVOKABLE static bool canOpenOneToOne(UserVO *member);
+};
