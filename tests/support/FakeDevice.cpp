@@ -1,12 +1,14 @@
 #include "support/FakeDevice.h"
 
 #include "platform/Toaster.h"
+#include "support/FakeAddressBook.h"
 
 using namespace platform;
 
 FakeDevice::FakeDevice(std::shared_ptr<FakeStorage> storage)
     : storage(storage)
 {
+    provide<IAddressBook, FakeAddressBook>();
     provide<IClock, FakeClock>();
     provide<IEncryptedStore, FakeEncryptedStore>();
     provide<IExtensions, FakeExtensions>();

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxDevice.h"
 
+#include "platform/linux/LinuxAddressBook.h"
 #include "platform/linux/LinuxAnalytics.h"
 #include "platform/linux/LinuxClock.h"
 #include "platform/linux/LinuxExtensions.h"
@@ -44,6 +45,7 @@ int print(const QString &text)
 
 LinuxDevice::LinuxDevice()
 {
+    provide<IAddressBook, LinuxAddressBook>();
     provide<IClock, LinuxClock>();
     provide<IEncryptedStore, LinuxKeyring>();
     provide<IExtensions, LinuxExtensions>();

@@ -13,6 +13,6 @@ LayoutTimer {
 
     onTriggered: {
         working = false;
-        work();
+        work.call();
     }
 }

@@ -21,11 +21,13 @@ QtObject {
     readonly property color lightInk: "#FFFFFF"
     readonly property color faintInk: "#ADB4BE"
     readonly property color inputInk: "#3F3F3F"
+    readonly property color codeInk: "#000000"
     readonly property color promptInk: "#A3A8B1"
     readonly property color termsInk: "#8A8A8A"
 
     readonly property color line: "#DCE1E6"
     readonly property color border: "#CCD2D9"
+    readonly property color codeBorder: "#D5D9DB"
     readonly property color calloutBorder: "#676D76"
 
     readonly property color badge: "#E06055"
@@ -40,6 +42,7 @@ QtObject {
     readonly property color clear: "transparent"
     readonly property color shade: "#1A000000"
     readonly property color glow: "#33FFFFFF"
+    readonly property color selection: "#4DBEC2C5"
     readonly property color scrim: "#66000000"
 
     readonly property string fontFamily: "Roboto"

@@ -2,6 +2,7 @@
 #include "business/service/rest/KamroService.h"
 #include "controller/utils/CollectionUtil.h"
 #include "model/model/ApplicationModel.h"
+#include "model/model/LocaleModel.h"
 #include "model/model/RoomsModel.h"
 #include "support/app/Client.h"
 #include "support/app/Rows.h"
@@ -90,12 +91,12 @@ private slots:
     void cacheReadsOlderFormsOfRecords()
     {
         const AppFixture app;
-        const QJsonArray records{QJsonObject{{"courseId", "1"}, {"creationDate", 1'400'000'000'123}},
+        const QJsonArray records{QJsonObject{{"courseId", "1"}, {"creationDate", 1'400'000'000'123LL}},
                                  QJsonObject{{"courseId", "2"}}, "damaged"};
         app.storage->stores["roomsManager"] = {{"rooms", records}};
         const auto rooms = RoomsCache().read();
         QCOMPARE(rooms.size(), 2u);
-        QCOMPARE(rooms[0]->creationDate().toMSecsSinceEpoch(), 1'400'000'000'123);
+        QCOMPARE(rooms[0]->creationDate().toMSecsSinceEpoch(), 1'400'000'000'123LL);
         QCOMPARE(rooms[1]->creationDate(), QDateTime::fromMSecsSinceEpoch(0));
 
         app.storage->stores["roomsManager"] = {{"rooms", "no list"}};

@@ -80,8 +80,11 @@ private:
     QQuickImageResponse *m_source = nullptr;
 };
 
-QImage readFile(const QUrl &address)
+QImage readLocal(const QUrl &address)
 {
+    if (address.scheme() == "data")
+        return QImage::fromData(QByteArray::fromBase64(address.path().section(',', 1).toLatin1()));
+
     QImageReader reader(QQmlFile::urlToLocalFileOrQrc(address));
     reader.setAutoTransform(true);
     return reader.read();
@@ -100,7 +103,7 @@ QQuickImageResponse *ShapedImageProvider::requestImageResponse(const QString &id
                       .radius = id.section('/', 1, 1).toDouble() * requestedSize.width()};
     const QUrl address(QUrl::fromPercentEncoding(id.section('/', 2).toUtf8()));
     if (address.scheme() != "image")
-        return new ShapedResponse(shape, readFile(address));
+        return new ShapedResponse(shape, readLocal(address));
 
     const QString sourceId = address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
     QQmlImageProviderBase *provider = m_engine.imageProvider(address.host());

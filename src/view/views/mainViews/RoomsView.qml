@@ -12,6 +12,7 @@ MenuBaseView {
     // Not while the first rooms are awaited, nor while the screen slides out after a log-out.
     readonly property bool isEmptyRooms: roomsList.count === 0 && user.kamroClientId !== ""
         && (viewState.roomsLoaded || !ApplicationModel.isAppBusy)
+    readonly property bool isMenuWanted: viewState.isMenuOpened
     property bool forceShowGroupMenu: false
 
     function onBackButton() {
@@ -33,6 +34,7 @@ MenuBaseView {
     }
 
     bgColor: Theme.surface
+    onIsMenuWantedChanged: isMenuOpened = isMenuWanted
     onIsMenuOpenedChanged: viewState.isMenuOpened = isMenuOpened
 
     menuContent: RoomsMenuGroup {
@@ -43,14 +45,6 @@ MenuBaseView {
         onProfile: root.unlessSwiped(() => root.viewState.goToProfile())
         onHelp: root.unlessSwiped(() => root.viewState.showHelp())
         onLogout: root.unlessSwiped(() => root.viewState.logOut())
-    }
-
-    Connections {
-        target: root.viewState
-
-        function onIsMenuOpenedChanged() {
-            root.isMenuOpened = root.viewState.isMenuOpened;
-        }
     }
 
     ActionBar {
@@ -91,19 +85,16 @@ MenuBaseView {
         anchors.bottom: parent.bottom
         x: padding
         width: parent.width - 2 * padding
+        topMargin: padding
         cellWidth: Math.floor(width / Math.max(1, Math.floor(width / 96)))
         cellHeight: 144
         model: root.viewState.sortedRooms
         emptyText: !root.isEmptyRooms ? "" : Texts.get(root.viewState.roomsLoaded ? "RoomsView.empty" : "RoomsView.notLoaded")
         onUpdateRequested: root.unlessSwiped(() => root.viewState.refreshRooms())
 
-        header: Item {
-            height: roomsList.padding
-        }
-
         delegate: TabletMobileRoomItemRenderer {
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: roomsList.cellWidth
+            height: roomsList.cellHeight
             onClicked: root.viewState.selectRoom(item)
             onLongPressed: root.showMenuOf(item)
         }

@@ -75,11 +75,6 @@ void CardsListViewVO::goBack()
     ConditionalUpdateViewStateVO::goBack();
 }
 
-void CardsListViewVO::inviteUsersToSpace()
-{
-    Commands::run(inviteUsersStateEvent);
-}
-
 void CardsListViewVO::goToCardDetails(WallMessageVO *card)
 {
     const auto room = RoomsModel::selectedRoom();

@@ -33,8 +33,16 @@ public:
 
     // From any other space, back leads to the main one first.
     void goBack() override;
-    Q_INVOKABLE void inviteUsersToSpace();
     Q_INVOKABLE void goToCardDetails(WallMessageVO *card);
+
+    Q_INVOKABLE void editRoom();
+    Q_INVOKABLE void addNewSpace();
+    // Opens the space editor on a copy.
+    Q_INVOKABLE void changeSpace(WallGroupVO *space);
+    Q_INVOKABLE void createOneToOneSpace(UserVO *user);
+    Q_INVOKABLE void loadUsers();
+    Q_INVOKABLE void changeUserSpaceStatus(UserVO *user);
+    Q_INVOKABLE void inviteUsersToSpace();
 
     // These act on the selected card.
     Q_INVOKABLE void getMuteStatus();
@@ -50,6 +58,8 @@ public:
 
     // The room whose new cards count as seen when the user leaves the wall backwards.
     std::shared_ptr<RoomVO> previousRoom;
+    // The member whom a one-to-one space is asked for, until its command has taken them over.
+    std::shared_ptr<UserVO> selectedUser;
     // What the next load asks for.
     std::optional<LoadWallCardsVo> loadInfo;
 

@@ -1,9 +1,31 @@
 #include "model/vo/viewVO/spaces/ChangeSpaceStateVO.h"
 
+#include "controller/command/space/ChangeSpaceCommand.h"
+#include "controller/utils/PopupUtil.h"
 #include "model/consts/enums/AppViewType.h"
 
 ChangeSpaceStateVO::ChangeSpaceStateVO()
-    : BaseViewStateVO(AppViewType::EDIT_SPACE_VIEW, "EditSpaceView")
+    : BaseSendingStateVO(AppViewType::EDIT_SPACE_VIEW, "EditSpaceView")
 {}
+
+void ChangeSpaceStateVO::saveSpace()
+{
+    if (m_space && !m_space->groupName().trimmed().isEmpty())
+        send(kit::commandEvent<ChangeSpaceCommand>(m_space, backEvent()));
+    else
+        PopupUtil::showAlert(localeText("EditSpaceView.newGroupName"));
+}
+
+void ChangeSpaceStateVO::onActive()
+{
+    BaseSendingStateVO::onActive();
+    m_clearing.stop();
+}
+
+void ChangeSpaceStateVO::onInactive()
+{
+    BaseSendingStateVO::onInactive();
+    m_clearing.start(1000ms, [this] { clearViewState(); });
+}
 
 #include "moc_ChangeSpaceStateVO.cpp"

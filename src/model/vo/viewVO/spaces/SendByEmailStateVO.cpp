@@ -1,9 +1,22 @@
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 
+#include "controller/command/user/InviteUserCommand.h"
 #include "model/consts/enums/AppViewType.h"
 
 SendByEmailStateVO::SendByEmailStateVO()
-    : BaseViewStateVO(AppViewType::SEND_BY_EMAIL_VIEW, "SendByEmailView")
+    : BaseSendingStateVO(AppViewType::SEND_BY_EMAIL_VIEW, "SendByEmailView")
 {}
+
+void SendByEmailStateVO::inviteUsers(const QString &emails)
+{
+    if (!emails.isEmpty())
+        send(kit::commandEvent<InviteUserCommand>(emails, backEvent()));
+}
+
+void SendByEmailStateVO::onActive()
+{
+    BaseSendingStateVO::onActive();
+    clearViewState();
+}
 
 #include "moc_SendByEmailStateVO.cpp"

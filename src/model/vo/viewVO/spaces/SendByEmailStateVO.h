@@ -1,13 +1,20 @@
 #pragma once
 
-#include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/spaces/BaseSendingStateVO.h"
 
 // Inviting people by e-mail.
-class SendByEmailStateVO : public BaseViewStateVO
+class SendByEmailStateVO : public BaseSendingStateVO
 {
     Q_OBJECT
     KIT_QML_TYPE
+    KIT_FIELD(QString, emailsList, setEmailsList) // as it is typed; the service makes out the addresses
 
 public:
     SendByEmailStateVO();
+
+    // Does nothing for an empty text.
+    Q_INVOKABLE void inviteUsers(const QString &emails);
+
+    void onActive() override;
+    void clearViewState() override { setEmailsList({}); }
 };

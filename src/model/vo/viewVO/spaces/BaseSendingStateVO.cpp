@@ -1,0 +1,18 @@
+#include "model/vo/viewVO/spaces/BaseSendingStateVO.h"
+
+void BaseSendingStateVO::onInactive()
+{
+    BaseViewStateVO::onInactive();
+    if (const auto request = std::exchange(m_request, nullptr))
+        request->completeEvent = nullptr;
+}
+
+void BaseSendingStateVO::send(const kit::EventPtr &request)
+{
+    if (m_request && m_request->state == kit::EventState::RUNNING)
+        return;
+    m_request = request;
+    kit::Commands::run(request);
+}
+
+#include "moc_BaseSendingStateVO.cpp"
