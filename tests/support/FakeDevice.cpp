@@ -15,6 +15,7 @@ FakeDevice::FakeDevice(std::shared_ptr<FakeStorage> storage)
     provide<IFileSystem, FakeFileSystem>();
     provide<IGoogleAnalytics, FakeGoogleAnalytics>();
     provide<ILocalStore, FakeLocalStore>();
+    provide<IMediaPicker, FakeMediaPicker>();
     provide<IMixpanel, FakeMixpanel>();
     provide<INetworkInfo, FakeNetworkInfo>();
     provide<IPushNotifications, FakePush>();

@@ -3,6 +3,7 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakeClock.h"
 #include "support/FakeExtensions.h"
+#include "support/FakeMediaPicker.h"
 #include "support/FakeNetworkInfo.h"
 #include "support/FakePush.h"
 #include "support/FakeRuntime.h"

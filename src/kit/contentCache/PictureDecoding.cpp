@@ -8,24 +8,26 @@ namespace kit {
 
 namespace {
 
+enum class PictureOrientation { Upright, AsStored };
+
 // Pictures come from other people, so they reach only the decoders that a browser would use.
 bool isBitmapFormat(const QByteArray &format)
 {
     return format == "png" || format == "jpeg" || format == "gif" || format == "webp" || format == "bmp";
 }
 
-QImage decode(QIODevice &source, QSize wanted)
+QImage decode(QIODevice &source, QSize wanted, PictureOrientation orientation)
 {
     if (!source.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&source);
     reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(orientation == PictureOrientation::Upright);
     if (!isBitmapFormat(reader.format()))
         return {};
 
     // The reader scales before it turns.
-    if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+    if (reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         wanted.transpose();
     const QSizeF full = reader.size();
     const double scale = std::max(wanted.width() / full.width(), wanted.height() / full.height());
@@ -44,13 +46,19 @@ QImage decodePicture(const QByteArray &bytes, QSize wanted)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    return decode(buffer, wanted);
+    return decode(buffer, wanted, PictureOrientation::Upright);
 }
 
 QImage decodePictureFile(const QString &path, QSize wanted)
 {
     QFile file(path);
-    return decode(file, wanted);
+    return decode(file, wanted, PictureOrientation::Upright);
+}
+
+QImage decodePictureFileAsStored(const QString &path, QSize wanted)
+{
+    QFile file(path);
+    return decode(file, wanted, PictureOrientation::AsStored);
 }
 
 } // namespace kit

@@ -8,5 +8,7 @@ namespace kit {
 // for nothing, and a picture is never enlarged. Null for anything else. Safe on any thread.
 QImage decodePicture(const QByteArray &bytes, QSize wanted = {});
 QImage decodePictureFile(const QString &path, QSize wanted = {});
+// The same, but not turned.
+QImage decodePictureFileAsStored(const QString &path, QSize wanted);
 
 } // namespace kit
