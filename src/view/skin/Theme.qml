@@ -34,6 +34,7 @@ QtObject {
     readonly property color danger: "#D63C3C"
     readonly property color success: "#219E62"
     readonly property color warning: "#D9A514"
+    readonly property color progressTrack: "#303030"
     readonly property color facebook: "#3B5998"
     readonly property color facebookPressed: "#3668B3"
     readonly property color googlePressed: "#D94E41"

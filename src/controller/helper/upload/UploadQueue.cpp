@@ -36,7 +36,7 @@ void UploadQueue::add(const IContentUploadObject &owner, const std::shared_ptr<U
                          .record = record,
                          .entry = entryOf(QFileInfo(record->file())),
                          .file = record->file(),
-                         .uploadUrl = record->uploadUrl(),
+                         .uploadUrl = QUrl(record->uploadUrl()),
                          .sendVars = record->sendVars(),
                          .tempDirectories = record->tempDirectoriesList(),
                          .handlers = std::move(handlers)});

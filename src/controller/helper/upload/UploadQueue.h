@@ -38,7 +38,7 @@ private:
         std::shared_ptr<UploadingFileVO> record;
         std::shared_ptr<FileVO> entry;
         QString file;
-        QString uploadUrl;
+        QUrl uploadUrl;
         platform::UrlVariables sendVars;
         QStringList tempDirectories;
         Handlers handlers;

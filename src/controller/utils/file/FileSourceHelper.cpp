@@ -3,9 +3,9 @@
 #include "assets/FilesAssets.h"
 #include "model/consts/enums/MediaKind.h"
 
-QUrl FileSourceHelper::sourceOf(int mediaKind)
+QString FileSourceHelper::sourceOf(int mediaKind)
 {
-    static const QHash<int, QUrl> FILE_MULTI_DPI_SOURCE{
+    static const QHash<int, QString> FILE_MULTI_DPI_SOURCE{
         {MediaKind::PDF, FilesAssets::PDF_ICON},
         {MediaKind::PDF2, FilesAssets::PDF_ICON},
         {MediaKind::PPT, FilesAssets::PPT_ICON},

@@ -2,8 +2,6 @@
 
 #include "kit/Singleton.h"
 
-#include <QUrl>
-
 // The pictures that stand for kinds of files and cards.
 class FileSourceHelper : public QObject
 {
@@ -12,7 +10,7 @@ class FileSourceHelper : public QObject
 
 public:
     // Empty for a MediaKind that has none, such as a picture.
-    Q_INVOKABLE static QUrl sourceOf(int mediaKind);
+    Q_INVOKABLE static QString sourceOf(int mediaKind);
 
 private:
     FileSourceHelper() = default;

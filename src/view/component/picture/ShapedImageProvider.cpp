@@ -1,51 +1,27 @@
 #include "view/component/picture/ShapedImageProvider.h"
 
 #include "view/ContentImageProvider.h"
+#include "view/component/picture/PictureShape.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QQmlEngine>
 #include <QQmlFile>
 #include <QThread>
 
 namespace {
 
-struct Shape
-{
-    QSize box;
-    bool isCropped;
-    double radius;
-
-    QImage cut(const QImage &picture) const
-    {
-        const auto mode = isCropped ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-        const QImage scaled = picture.scaled(box, mode, Qt::SmoothTransformation);
-        QImage result(scaled.size().boundedTo(box), QImage::Format_ARGB32_Premultiplied);
-        result.fill(Qt::transparent);
-
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(scaled);
-        painter.setBrushOrigin((result.width() - scaled.width()) / 2,
-                               (result.height() - scaled.height()) / 2);
-        painter.drawRoundedRect(result.rect(), radius, radius);
-        return result;
-    }
-};
-
 // Lives on the engine's loading thread, which is also where the engine asks for the result.
 class ShapedResponse : public QQuickImageResponse
 {
 public:
-    ShapedResponse(const Shape &shape, QImage picture)
+    ShapedResponse(const PictureShape &shape, QImage picture)
         : m_shape(shape)
         , m_picture(std::move(picture))
     {
         QMetaObject::invokeMethod(this, &ShapedResponse::finished, Qt::QueuedConnection);
     }
 
-    ShapedResponse(const Shape &shape, QQuickImageResponse *source)
+    ShapedResponse(const PictureShape &shape, QQuickImageResponse *source)
         : m_shape(shape)
         , m_source(source)
     {
@@ -75,7 +51,7 @@ private:
         emit finished();
     }
 
-    Shape m_shape;
+    PictureShape m_shape;
     QImage m_picture;
     QQuickImageResponse *m_source = nullptr;
 };
@@ -98,9 +74,9 @@ ShapedImageProvider::ShapedImageProvider(const QQmlEngine &engine)
 
 QQuickImageResponse *ShapedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    const Shape shape{.box = requestedSize,
-                      .isCropped = id.startsWith("crop"),
-                      .radius = id.section('/', 1, 1).toDouble() * requestedSize.width()};
+    const PictureShape shape{.box = requestedSize,
+                             .isCropped = id.startsWith("crop"),
+                             .radius = id.section('/', 1, 1).toDouble() * requestedSize.width()};
     const QUrl address(QUrl::fromPercentEncoding(id.section('/', 2).toUtf8()));
     if (address.scheme() != "image")
         return new ShapedResponse(shape, readLocal(address));
