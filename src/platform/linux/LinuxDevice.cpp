@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxKeyring.h"
 #include "platform/linux/LinuxLocalStore.h"
+#include "platform/linux/LinuxMediaPicker.h"
 #include "platform/linux/LinuxNetworkInfo.h"
 #include "platform/linux/LinuxPush.h"
 #include "platform/linux/LinuxRuntime.h"
@@ -52,6 +53,7 @@ LinuxDevice::LinuxDevice()
     provide<IFileSystem, LinuxFileSystem>();
     provide<IGoogleAnalytics, LinuxGoogleAnalytics>();
     provide<ILocalStore, LinuxLocalStore>();
+    provide<IMediaPicker, LinuxMediaPicker>();
     provide<IMixpanel, LinuxMixpanel>();
     provide<INetworkInfo, LinuxNetworkInfo>();
     provide<IPushNotifications, LinuxPush>();

@@ -151,7 +151,9 @@ bool LinuxRuntime::eventFilter(QObject *, QEvent *event)
 
     if (!isBackInput(*event))
         return false;
-    if (isPress)
+    if (const auto handler = m_backKeyHandler; isPress && handler)
+        handler();
+    else if (isPress)
         UncaughtErrors::guard([this] { emit backKeyPressed(); });
     return true;
 }

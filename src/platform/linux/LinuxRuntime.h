@@ -31,6 +31,9 @@ public:
     void attach(QWindow *window);
     QWindow *window() const;
     void bringToFront();
+    // While something of the phone's own covers the application, it takes the back key. Empty to give it
+    // back.
+    void interceptBackKey(std::function<void()> handler) { m_backKeyHandler = std::move(handler); }
 
     // Until launch(), the last link is kept for the first invoke event. The link may be empty.
     void invoke(const QString &link);
@@ -46,6 +49,7 @@ private:
     Capabilities m_phone;
     QVariantMap m_parameters;
     QPointer<QWindow> m_window;
+    std::function<void()> m_backKeyHandler;
     QString m_firstLink;
     bool m_isLaunched = false;
     bool m_isInBackground = false;

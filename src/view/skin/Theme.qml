@@ -14,6 +14,7 @@ QtObject {
     readonly property color tilePressed: "#D3D3D3"
     readonly property color inset: "#F2F5F8"
     readonly property color panel: ColorConstants.COMMUNITY_MENU_BG
+    readonly property color viewerBackground: "#14171A"
     readonly property color panelRaised: "#474F59"
 
     readonly property color ink: ColorConstants.MAIN_TEXT_COLOR
