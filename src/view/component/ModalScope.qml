@@ -16,6 +16,10 @@ FocusScope {
             focus = false;
     }
 
+    function wrapTo(item: Item) {
+        (item === first || item === last ? holder : item).forceActiveFocus(Qt.TabFocusReason);
+    }
+
     onActiveChanged: takeFocus()
     Component.onCompleted: takeFocus()
     Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
@@ -39,10 +43,6 @@ FocusScope {
         id: last
 
         onReached: root.wrapTo(first.nextItemInFocusChain(true))
-    }
-
-    function wrapTo(item: Item) {
-        (item === first || item === last ? holder : item).forceActiveFocus(Qt.TabFocusReason);
     }
 
     component TabStop: Item {

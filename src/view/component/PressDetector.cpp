@@ -40,7 +40,8 @@ void PressDetector::mouseUngrabEvent()
 
 bool PressDetector::childMouseEventFilter(QQuickItem *child, QEvent *event)
 {
-    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    // The mouse event that Qt makes of a touch is no QMouseEvent.
+    const auto *mouse = dynamic_cast<QSinglePointEvent *>(event);
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
         begin(child, mouse->scenePosition());
     else if (event->type() == QEvent::MouseMove)
