@@ -52,6 +52,7 @@ std::optional<PropertyDescriptorVO> describeProperty(const QMetaObject &type, co
     }
 
     return PropertyDescriptorVO{.property = property,
+                                .indexInClass = property.relativePropertyIndex(),
                                 .kind = kind,
                                 .name = property.name(),
                                 .remoteName = annotation("remoteName").value_or(property.name()),

@@ -14,7 +14,15 @@ struct PropertyDescriptorVO
 {
     enum class Kind { Text, Number, Int, UnsignedInt, Boolean, Date, Object, List, Other };
 
+    // Reads or writes a value of the property's very type, without a QVariant or a walk up the base classes.
+    void access(QObject &object, QMetaObject::Call call, void *value) const
+    {
+        void *arguments[] = {value, nullptr};
+        property.enclosingMetaObject()->d.static_metacall(&object, call, indexInClass, arguments);
+    }
+
     QMetaProperty property;
+    int indexInClass;
     Kind kind;
     QString name;
     QString remoteName;

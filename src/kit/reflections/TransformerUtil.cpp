@@ -30,14 +30,10 @@ std::shared_ptr<ValueObject> instantiate(const QMetaObject &type)
     return std::shared_ptr<ValueObject>(object);
 }
 
-// Calls the setter with a value of the field's very type, which saves a QVariant for each field of each row.
 template<class T>
 void write(ValueObject &item, const Field &field, T value)
 {
-    int status = -1;
-    int flags = 0;
-    void *arguments[] = {&value, nullptr, &status, &flags};
-    item.qt_metacall(QMetaObject::WriteProperty, field.property.propertyIndex(), arguments);
+    field.access(item, QMetaObject::WriteProperty, &value);
 }
 
 template<class T>
@@ -132,9 +128,7 @@ template<class T>
 void copyAs(ValueObject &item, const Field &field, const ValueObject &source)
 {
     T value{};
-    void *arguments[] = {&value, nullptr};
-    const_cast<ValueObject &>(source).qt_metacall(QMetaObject::ReadProperty, field.property.propertyIndex(),
-                                                  arguments);
+    field.access(const_cast<ValueObject &>(source), QMetaObject::ReadProperty, &value);
     write(item, field, std::move(value));
 }
 
@@ -275,6 +269,8 @@ bool TransformerUtil::copyFields(ValueObject &item, const ValueObject &source)
             copyAs<double>(item, field, source);
         else if (field.kind == Boolean)
             copyAs<bool>(item, field, source);
+        else if (field.kind == Date)
+            copyAs<QDateTime>(item, field, source);
         else
             copy(item, field, field.property.read(&source), Nested::Shared);
     }
