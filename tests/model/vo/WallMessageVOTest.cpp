@@ -1,6 +1,7 @@
 #include "model/vo/card/WallMessageVO.h"
 
 #include "controller/utils/appUtil/LaunchParams.h"
+#include "model/vo/InvokeDataVO.h"
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "support/app/AppFixture.h"
@@ -120,6 +121,19 @@ private slots:
         QCOMPARE(load->wallKind, 4);
         QCOMPARE(load->pollId, 9);
         QCOMPARE(load->feedbackId, 0);
+    }
+
+    void aPushRedirectsTheLoadAndAsksForTheRoomOnce()
+    {
+        const AppFixture app;
+        const auto load = as<WallMessageVO>(card())->getLoadCommentsVO();
+
+        load->getFromInvokeData(as<InvokeDataVO>({{"feedId", "5"}, {"coomKind", "3"}, {"groupId", 2}}).get());
+        QCOMPARE(std::tuple(load->feedbackId, load->wallKind, load->groupId), std::tuple(5.0, 3.0, 2.0));
+        QCOMPARE(load->getRoom, 1);
+
+        load->clearNotificationState();
+        QCOMPARE(std::tuple(load->getCard, load->getRoom, load->getSpaces), std::tuple(1, 0, 0));
     }
 
     void aBufferTakesTheCardAndTheUploadThatItsTypeNeeds()
