@@ -3,6 +3,7 @@
 #include "kit/collections/FilteredList.h"
 #include "kit/mobile/navigator/StateViewNavigator.h"
 
+#include <QImage>
 #include <QtQml/qqml.h>
 
 // The kit's classes, as QML names them.
@@ -29,4 +30,12 @@ struct StateViewNavigatorForQml
     QML_FOREIGN(kit::StateViewNavigator)
     QML_NAMED_ELEMENT(StateViewNavigator)
     QML_UNCREATABLE("Made in C++")
+};
+
+// QML only hands a picture from one property to another.
+struct ImageForQml
+{
+    Q_GADGET
+    QML_FOREIGN(QImage)
+    QML_ANONYMOUS
 };

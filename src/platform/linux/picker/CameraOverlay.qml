@@ -52,16 +52,27 @@ Popup {
         id: microphone
     }
 
-    CaptureSession {
-        videoOutput: viewfinder
-        audioInput: root.isVideo && devices.audioInputs.length > 0 ? microphone : null
+    Camera {
+        id: camera
 
-        camera: Camera {
-            id: camera
+        onErrorOccurred: root.problem = "The camera isn't available. Another application may be using it."
+    }
 
-            active: root.visible
-            onErrorOccurred: root.problem = "The camera isn't available. Another application may be using it."
+    // The viewfinder changes its sink as it is first shown, which stalls a session that is already running.
+    Timer {
+        interval: 300
+        running: root.opened
+        onTriggered: {
+            session.videoOutput = viewfinder;
+            camera.start();
+            session.camera = camera;
         }
+    }
+
+    CaptureSession {
+        id: session
+
+        audioInput: root.isVideo && devices.audioInputs.length > 0 ? microphone : null
 
         imageCapture: ImageCapture {
             id: photo
