@@ -1,0 +1,80 @@
+#include "model/model/LocaleModel.h"
+#include "support/view/Journey.h"
+
+class AccountJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signsInAfterAWrongPasswordAndStaysSignedIn()
+    {
+        demo::DemoService service;
+        const auto storage = std::make_shared<FakeStorage>();
+        {
+            Journey journey(service, storage);
+            journey.start();
+            QVERIFY(journey.sees("=Collaborative messenger"));
+            journey.screenshot("IntroView");
+            journey.tap("goToLogin");
+            journey.fill("email", "maya@example.org\n");
+            journey.screenshot("LoginView");
+            journey.type("wrong\n");
+
+            QVERIFY(journey.waitUntil([&] { return !journey.toasts.isEmpty(); }));
+            QCOMPARE(journey.value("password", "text"), "wrong");
+            journey.fill("password", demo::people::password);
+            journey.tap("runLoginViaKamro");
+            QVERIFY(journey.reaches("RoomsView"));
+        }
+
+        Journey again(service, storage);
+        again.start();
+        QVERIFY(again.reaches("RoomsView"));
+        QCOMPARE(service.requests("Newer_CheckUserNew").size(), 2);
+    }
+
+    void registersByTheKeyboardAlone()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.start();
+        journey.tap("goToRegister");
+        journey.tap("openTerms");
+        QCOMPARE(fake<FakeRuntime>().openedUrls.value(0).path(), "/Kamro/terms.html");
+
+        journey.fill("name", "דנה לוי\ndana+new@example.org\n");
+        journey.screenshot("RegisterView");
+        journey.type("a long password\n");
+
+        QVERIFY(journey.reaches("RoomsView"));
+        QCOMPARE(service.account("dana+new@example.org").name, "דנה לוי");
+    }
+
+    void asksForAReminderAndGoesAllTheWayBack()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.start();
+        journey.tap("goToLogin");
+        journey.tap("goToPassRemindView");
+
+        journey.fill("remindEmail", "maya@\n");
+        QVERIFY(journey.sees("=" + localeText("Command.loginView.forgot.request.invalidEmail")));
+        journey.screenshot("ForgotPasswordView");
+        journey.type("elsewhere.org\n");
+        QVERIFY(journey.showsToast(localeText("Command.loginView.forgot.request.emailNotFound")));
+        journey.fill("remindEmail", demo::people::maya);
+        journey.tap("remindPassword");
+        QVERIFY(journey.reaches("LoginView"));
+        QCOMPARE(service.requests("Forgot").size(), 2);
+
+        journey.settle();
+        journey.press(Qt::Key_Escape);
+        QVERIFY(journey.reaches("IntroView"));
+        journey.pressBack();
+        QVERIFY(fake<FakeRuntime>().hasQuit);
+    }
+};
+
+KAMRO_TEST(AccountJourneyTest)
+#include "AccountJourneyTest.moc"
