@@ -4,6 +4,7 @@
 #include "controller/mobileClient.h"
 #include "controller/utils/logger/Log.h"
 #include "model/model/ApplicationModel.h"
+#include "support/app/ClientProcess.h"
 
 Client::Client(demo::DemoService &service, std::shared_ptr<FakeStorage> storage)
     : AppFixture(std::move(storage))
@@ -39,9 +40,8 @@ void Client::start(const QStringList &arguments)
 
 bool Client::startInRoom(const QString &room, const QString &email)
 {
-    const demo::Room target = service.room(room);
     storeSignIn(email);
-    start({QString("kamro://open?courseId=%1&courseKey=%2").arg(target.id).arg(target.key)});
+    start({ClientProcess::linkTo(service.room(room))});
     return reaches("CardsView");
 }
 
