@@ -31,7 +31,8 @@ Rectangle {
     Image {
         anchors.centerIn: parent
         source: spinner.visible ? AppSpinnerUtil.applicationActivityIndicator : ""
-        sourceSize: Qt.size(60, 60)
+        sourceSize.width: 60
+        sourceSize.height: 60
 
         RotationAnimation on rotation {
             running: spinner.visible
