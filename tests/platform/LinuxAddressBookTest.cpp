@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxAddressBook.h"
 #include "platform/linux/VCard.h"
 #include "support/FakeDevice.h"
+#include "support/Mutations.h"
 
 #include <QSignalSpy>
 
@@ -70,6 +71,17 @@ private slots:
         for (const QJsonValue record : updated[0][0].toJsonArray())
             names << record["compositename"].toString();
         QCOMPARE(names, (QStringList{"Ana", "ben", "Zoe"}));
+    }
+
+    void readsDamagedCardsWithoutACrash()
+    {
+        const QByteArray good =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;CHARSET=UTF-8:\xd7\x93\xd7\xa0\xd7\x94 Levi\r\n"
+            "N:Levi;Dana;;;\r\nEMAIL;TYPE=work:dana@example.org\r\n"
+            "TEL;TYPE=cell:+972 50 000 0000\r\nNOTE:folded\r\n  line\r\nEND:VCARD\r\n";
+        for (const QByteArray &damaged : mutations(good, 400))
+            for (const QJsonObject &record : platform::parseVCards(damaged))
+                QVERIFY(record.contains("compositename"));
     }
 };
 
