@@ -28,6 +28,8 @@ class SampleVO : public BaseVO
     KIT_DEFAULT(kind, "plain")
     KIT_FIELD(double, limit, setLimit)
     KIT_DEFAULT(limit, "7")
+    KIT_FIELD(int, rank, setRank)
+    KIT_DEFAULT(rank, "3")
     KIT_FIELD(int, members, setMembers)
     KIT_INITIALIZER(members, countMembers)
     KIT_TRANSIENT_FIELD(int, passing, setPassing)
@@ -102,6 +104,18 @@ private slots:
         QTest::newRow("but not when null") << "{'limit':null}"
                                            << "limit"
                                            << "0";
+        QTest::newRow("a number keeps a text default away") << "{'kind':5}"
+                                                            << "kind"
+                                                            << "5";
+        QTest::newRow("default for a whole zero") << "{'rank':'0'}"
+                                                  << "rank"
+                                                  << "3";
+        QTest::newRow("default for a whole NaN") << "{'rank':'x'}"
+                                                 << "rank"
+                                                 << "3";
+        QTest::newRow("but not for a whole one") << "{'rank':'1'}"
+                                                 << "rank"
+                                                 << "1";
         QTest::newRow("initializer") << "{'members':9,'other':1}"
                                      << "members"
                                      << "2";

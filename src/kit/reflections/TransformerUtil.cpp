@@ -73,12 +73,20 @@ void assign(ValueObject &item, const Field &field, const QJsonValue &value, bool
     }
 }
 
-// Whether a field's default takes the place of this value.
+// Whether a field's default takes the place of this value, judged by what the value converts to.
 bool isEmptyFor(const Field &field, const QJsonValue &value)
 {
-    if (field.kind == Number)
+    switch (field.kind) {
+    case Number:
         return std::isnan(toNumber(value));
-    return field.kind == Text ? value.toString().isEmpty() : !toBoolean(value);
+    case Text:
+        return toText(value).isEmpty();
+    case Int:
+    case UnsignedInt:
+        return toInt32(toNumber(value)) == 0;
+    default:
+        return !toBoolean(value);
+    }
 }
 
 void fill(ValueObject &item, const Field &field, QJsonValue value, bool skipTransient)

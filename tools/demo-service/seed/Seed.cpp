@@ -80,6 +80,7 @@ private:
     QList<Account> m_people;
     QHash<QString, Wall> m_walls; // by the name of the room or space
     Card m_beds;
+    int m_roomCount = 0;
 };
 
 void Seeder::addPeople()
@@ -276,7 +277,9 @@ void Seeder::addUnread()
 
 Seeder::Wall Seeder::room(Person owner, const QString &name, Category category, int memberCount)
 {
-    const int id = m_world.addRoom(m_people[owner], name, category, ago(days(100))).id;
+    // The rooms list shows the newest first, so each room is a day older than the one before it: the list
+    // keeps the order of this story however long the seeding takes.
+    const int id = m_world.addRoom(m_people[owner], name, category, ago(days(100 + m_roomCount++))).id;
     for (const Account &member : m_people.first(memberCount))
         m_world.addMember(id, mainSpace, member.id);
     return m_walls[name] = {id};
