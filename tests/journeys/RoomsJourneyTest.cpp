@@ -117,6 +117,23 @@ private slots:
         QVERIFY(journey.sees(QString("=") + demo::rooms::chess));
     }
 
+    void theBackKeyShutsTheSideMenuAndThenLeaves()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+
+        journey.tap("isMenuOpened");
+        QVERIFY(journey.sees("logout"));
+        journey.pressBack();
+        QVERIFY(journey.seesNo("logout"));
+        QVERIFY(!fake<FakeRuntime>().isInBackground);
+
+        journey.pressBack();
+        QVERIFY(fake<FakeRuntime>().isInBackground);
+        QCOMPARE(journey.view(), "RoomsView");
+    }
+
     void theLongPressMenuLeavesAddingABlankRoom_data()
     {
         QTest::addColumn<QString>("dismissal");

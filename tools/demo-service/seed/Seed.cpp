@@ -78,6 +78,7 @@ private:
 
     World &m_world;
     QList<Account> m_people;
+    int m_roomCount = 0;
     QHash<QString, Wall> m_walls; // by the name of the room or space
     Card m_beds;
 };
@@ -276,7 +277,9 @@ void Seeder::addUnread()
 
 Seeder::Wall Seeder::room(Person owner, const QString &name, Category category, int memberCount)
 {
-    const int id = m_world.addRoom(m_people[owner], name, category, ago(days(100))).id;
+    // Each an hour older than the one before, so that newest first is the order of seeding, however long it
+    // takes.
+    const int id = m_world.addRoom(m_people[owner], name, category, ago(days(100) + m_roomCount++ * 1h)).id;
     for (const Account &member : m_people.first(memberCount))
         m_world.addMember(id, mainSpace, member.id);
     return m_walls[name] = {id};
