@@ -1,3 +1,4 @@
+#include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "support/view/Journey.h"
 
@@ -115,6 +116,25 @@ private slots:
         QVERIFY(journey.seesNo(QString("=") + demo::rooms::toJoin));
         QCOMPARE(service.requests("UnRegisterToGroup").size(), 1);
         QVERIFY(journey.sees(QString("=") + demo::rooms::chess));
+    }
+
+    void aLongPullReloadsTheRooms()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        service.clearRequests();
+
+        journey.drag("roomsList", {0, 80});
+        journey.settle();
+        QVERIFY(service.requests("GetRooms").isEmpty());
+
+        service.stall("GetRooms");
+        journey.drag("roomsList", {0, 400});
+        QVERIFY(journey.waitUntil([&] { return service.requests("GetRooms").size() == 1; }));
+        QVERIFY(ApplicationModel::instance().isAppBusy());
+        service.release("GetRooms");
+        QVERIFY(journey.reaches("RoomsView"));
     }
 
     void theBackKeyShutsTheSideMenuAndThenLeaves()
