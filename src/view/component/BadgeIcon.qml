@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: 20
     visible: !isHide && (isHasNewMessages || count > 0)
     radius: height / 2
-    color: Theme.badge
+    color: Theme.countBadge
     border.width: 0
 
     AppLabel {

@@ -20,7 +20,7 @@ Rectangle {
 
     Rectangle {
         objectName: "fill"
-        width: root.width * root.progress / 100
+        width: root.width * Math.min(Math.max(root.progress, 0), 100) / 100
         height: root.height
         color: Theme.success
     }

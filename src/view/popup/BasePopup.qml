@@ -14,7 +14,17 @@ Rectangle {
     color: Theme.surface
     Accessible.role: Accessible.Dialog
     Accessible.name: popup.message
-    Component.onCompleted: initialFocusComponent?.forceActiveFocus()
+    Component.onCompleted: {
+        initialFocusComponent?.forceActiveFocus();
+        // Once more when the pop-up has settled, in case a closing keyboard took the focus back meanwhile.
+        focusAgain.start(() => initialFocusComponent?.forceActiveFocus());
+    }
+
+    DelayedCall {
+        id: focusAgain
+
+        delay: 500
+    }
 
     Rectangle {
         y: 3

@@ -32,6 +32,9 @@ QtObject {
     readonly property color calloutBorder: "#676D76"
 
     readonly property color badge: "#E06055"
+    // The plain count badge's own red, and the red of the rimmed one over pictures.
+    readonly property color countBadge: "#FF0000"
+    readonly property color rimmedBadge: "#E04638"
     readonly property color danger: "#D63C3C"
     readonly property color success: "#219E62"
     readonly property color warning: "#D9A514"

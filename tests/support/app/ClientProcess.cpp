@@ -33,9 +33,17 @@ void ClientProcess::set(const QString &variable, const QString &value)
 void ClientProcess::storeSignIn(const QString &email)
 {
     const demo::Account account = m_service.account(email);
-    const QJsonObject record{
-        {"kamroClientId", account.id}, {"kamroSpecialKey", account.key}, {"kamroFullName", account.name}};
+    storeLoginInfo(
+        {{"kamroClientId", account.id}, {"kamroSpecialKey", account.key}, {"kamroFullName", account.name}});
+}
 
+void ClientProcess::storeSignOut(const QString &email)
+{
+    storeLoginInfo({{"credentials", QJsonObject{{"email", email}}}});
+}
+
+void ClientProcess::storeLoginInfo(const QJsonObject &record)
+{
     QDir(m_home.path()).mkpath("kamro");
     QFile store(m_home.filePath("kamro/FXAppCache.json"));
     store.open(QIODevice::WriteOnly);

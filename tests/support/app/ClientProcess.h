@@ -2,6 +2,7 @@
 
 #include "demo-service/DemoService.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -15,6 +16,8 @@ public:
     void set(const QString &variable, const QString &value);
     // Before the start: as if that user had signed in during an earlier run, on a desktop without a keyring.
     void storeSignIn(const QString &email);
+    // As if that user had logged out: the sign-in screen opens with the address filled in.
+    void storeSignOut(const QString &email);
     void launch(const QStringList &arguments = {});
 
     // The files that the program has written and that hold this text.
@@ -23,6 +26,8 @@ public:
     static QString linkTo(const demo::Room &room);
 
 private:
+    void storeLoginInfo(const QJsonObject &record);
+
     demo::DemoService &m_service;
     QTemporaryDir m_home;
 };

@@ -32,6 +32,18 @@ private slots:
 
         stage.press(Qt::Key_F5);
         QCOMPARE(requests.count(), 2);
+
+        // One jump past both thresholds arms nothing: the pull has to come back inside and cross again.
+        QTest::mousePress(&stage.window(), Qt::LeftButton, {}, finger = {100, 10});
+        while (finger.y() < 60)
+            QTest::mouseMove(&stage.window(), finger += {0, 5}, 5);
+        QVERIFY(stage.item("=Pull down to refresh") == nullptr);
+        QTest::mouseMove(&stage.window(), finger += {0, 300}, 5);
+        QVERIFY(stage.sees("=Pull down to refresh"));
+        QVERIFY(stage.item("=Release to refresh") == nullptr);
+        QTest::mouseRelease(&stage.window(), Qt::LeftButton, {}, finger);
+        stage.settle();
+        QCOMPARE(requests.count(), 2);
     }
 };
 

@@ -10,9 +10,35 @@ GridView {
     property string hindDown: Texts.get("UpdatableList.pull")
     property string hindUp: Texts.get("UpdatableList.release")
     readonly property real pull: -verticalOvershoot / height
-    readonly property bool isArmed: pull > 0.2
+    // Armed only by a pull that crosses the second threshold outwards from between the two, so one jump past
+    // both shows the first hint and asks for nothing yet.
+    property bool isArmed: false
+    property bool isHinting: false
+    property real lastPull: 0
 
     signal updateRequested
+
+    onPullChanged: {
+        const before = lastPull;
+        lastPull = pull;
+        if (!dragging)
+            return;
+        if (pull > 0.1 && before <= 0.1)
+            showHint(true, false);
+        else if (pull > 0.2 && before <= 0.2)
+            showHint(true, true);
+        else if (pull <= 0.2 && before > 0.2)
+            showHint(true, false);
+        else if (pull <= 0.1 && before > 0.1)
+            showHint(false, false);
+    }
+
+    function showHint(isShown: bool, isArming: bool) {
+        isArmed = isArming;
+        isHinting = isShown;
+        if (isShown)
+            fadeIn.restart();
+    }
 
     clip: true
     currentIndex: -1
@@ -23,11 +49,9 @@ GridView {
     onDragEnded: {
         if (isArmed)
             updateRequested();
+        showHint(false, false);
     }
-    onIsArmedChanged: {
-        if (hint.visible)
-            fadeIn.restart();
-    }
+    onDragStarted: showHint(false, false)
 
     Shortcut {
         sequence: "F5"
@@ -50,12 +74,8 @@ GridView {
 
         x: Math.round((root.width - width) / 2)
         y: Math.round((-root.verticalOvershoot - height) / 2)
-        visible: root.pull > 0.1
+        visible: root.isHinting
         spacing: 8
-        onVisibleChanged: {
-            if (visible)
-                fadeIn.restart();
-        }
 
         Icon {
             source: Icons.pullDown

@@ -1,5 +1,7 @@
 #include "view/component/picture/PictureProvider.h"
 
+#include "view/skin/ColorsUtils.h"
+
 #include <QImageReader>
 
 namespace {
@@ -21,15 +23,6 @@ QImage variantOfSide(const QString &picture, int side)
     return reader.read().scaledToWidth(side, Qt::SmoothTransformation);
 }
 
-// Paints every pixel in the colour, and keeps its opacity.
-QImage tinted(const QImage &image, const QColor &color)
-{
-    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(color);
-    result.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
-    return result;
-}
-
 } // namespace
 
 PictureProvider::PictureProvider(int density)
@@ -43,7 +36,7 @@ QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize
     const int side = std::max(requestedSize.width(), requestedSize.height());
     QImage image = side > 0 ? variantOfSide(picture, side) : QImage(variantFile(picture, m_density));
     if (const QString color = id.section('/', 2); !color.isEmpty())
-        image = tinted(image, QColor('#' + color));
+        image = ColorsUtils::getColorTransform(QColor('#' + color).rgb()).applied(image);
     *size = image.size();
     return image;
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Kamro
 
 // What can be done with a room: its owner edits or deletes it, and the others leave it.
-Callout {
+MenuCalloutWihoutBorderSkin {
     id: root
 
     property bool isSelectedRoomOwner: false

@@ -15,5 +15,6 @@ SimpleIconButtonSkin {
         anchors.right: parent.right
         y: 3
         height: 17
+        color: Theme.badge
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kamro
 
+// Asks for the address of an account, to send its password there.
 BaseView {
     id: root
 
@@ -41,6 +42,8 @@ BaseView {
         }
 
         EmailInput {
+            id: remindEmailInput
+
             objectName: "remindEmail"
             Layout.fillWidth: true
             text: root.viewState.remindEmail
@@ -55,5 +58,9 @@ BaseView {
             text: Texts.get("ForgotPasswordView.send")
             onClicked: root.viewState.remindPassword()
         }
+    }
+
+    InitialFocus {
+        target: remindEmailInput
     }
 }

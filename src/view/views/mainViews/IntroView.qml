@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kamro
 
+// The first screen of a first start: what Kamro is, and the ways in.
 BaseView {
     id: root
 

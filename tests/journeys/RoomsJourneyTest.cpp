@@ -1,0 +1,209 @@
+#include "model/model/ApplicationModel.h"
+#include "model/model/LocaleModel.h"
+#include "support/view/Journey.h"
+
+namespace {
+
+void openRoomsList(Journey &journey)
+{
+    journey.storeSignIn();
+    journey.start();
+    QVERIFY(journey.reaches("RoomsView"));
+}
+
+void opens(Journey &journey, const QString &view)
+{
+    QVERIFY(journey.reaches(view));
+    journey.settle();
+}
+
+void openMenuOf(Journey &journey, const QString &room)
+{
+    journey.longPress("=" + room);
+    QVERIFY(journey.sees("cancel"));
+}
+
+bool hasRoom(demo::DemoService &service, const QString &name)
+{
+    try {
+        service.room(name);
+        return true;
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+} // namespace
+
+class RoomsJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createsRenamesAndRemovesARoom()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        journey.screenshot("RoomsView");
+
+        journey.tap("forceShowGroupMenu");
+        journey.tap("addRoom");
+        opens(journey, "EditRoomView");
+        journey.fill("kamroName", "Seed swap");
+        journey.tap("selectedCategory");
+        journey.screenshot("CategoriesCallout");
+        journey.tap("category");
+        journey.screenshot("EditRoomView");
+        journey.tap("saveRoom");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.sees("=Seed swap"));
+        QVERIFY(hasRoom(service, "Seed swap"));
+
+        openMenuOf(journey, "Seed swap");
+        QVERIFY(journey.seesNo("leaveRoom"));
+        journey.screenshot("RoomsMenuCallout");
+        journey.tap("editRoom");
+        opens(journey, "EditRoomView");
+        QCOMPARE(journey.value("kamroName", "text"), "Seed swap");
+        journey.fill("kamroName", "Seed and plant swap\n");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.sees("=Seed and plant swap"));
+
+        openMenuOf(journey, "Seed and plant swap");
+        journey.tap("removeRoom");
+        journey.tap("ok");
+        QVERIFY(journey.showsToast(localeText("Command.roomDeleted")));
+        QVERIFY(journey.seesNo("=Seed and plant swap"));
+        QVERIFY(!hasRoom(service, "Seed and plant swap"));
+    }
+
+    void joinsByCodeAfterAWrongOneAndLeaves()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+
+        journey.tap("forceShowGroupMenu");
+        journey.tap("goToJoinRoom");
+        opens(journey, "JoinRoomView");
+        journey.fill("joinRoomCode", "314159\n");
+        QVERIFY(journey.showsToast(localeText("Command.wrongCodeAlert")));
+        QCOMPARE(journey.value("joinRoomCode", "text"), "314159");
+        journey.screenshot("JoinRoomView");
+
+        // A room load lost after the join leaves the user here, but in the room all the same.
+        service.drop("New_GetRoomOne");
+        journey.fill("joinRoomCode", demo::rooms::joinCode);
+        journey.tap("joinRoom");
+        QVERIFY(journey.waitUntil([&] { return !service.requests("New_GetRoomOne").isEmpty(); }));
+        opens(journey, "JoinRoomView");
+        journey.tap("goBack");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.sees(QString("=") + demo::rooms::toJoin));
+
+        // Someone else's room is only left, and only once the user confirms it.
+        openMenuOf(journey, demo::rooms::toJoin);
+        QVERIFY(journey.seesNo("editRoom"));
+        QVERIFY(journey.seesNo("removeRoom"));
+        journey.tap("leaveRoom");
+        journey.tap("cancel");
+        QVERIFY(service.requests("UnRegisterToGroup").isEmpty());
+
+        openMenuOf(journey, demo::rooms::toJoin);
+        journey.tap("leaveRoom");
+        journey.tap("ok");
+        QVERIFY(journey.seesNo(QString("=") + demo::rooms::toJoin));
+        QCOMPARE(service.requests("UnRegisterToGroup").size(), 1);
+        QVERIFY(journey.sees(QString("=") + demo::rooms::chess));
+    }
+
+    void aLongPullReloadsTheRooms()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        service.clearRequests();
+
+        journey.drag("roomsList", {0, 80});
+        journey.settle();
+        QVERIFY(service.requests("GetRooms").isEmpty());
+
+        service.stall("GetRooms");
+        journey.drag("roomsList", {0, 400});
+        QVERIFY(journey.waitUntil([&] { return service.requests("GetRooms").size() == 1; }));
+        QVERIFY(ApplicationModel::instance().isAppBusy());
+        service.release("GetRooms");
+        QVERIFY(journey.reaches("RoomsView"));
+    }
+
+    void theBackKeyShutsTheSideMenuAndThenLeaves()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+
+        journey.tap("isMenuOpened");
+        QVERIFY(journey.sees("logout"));
+        journey.pressBack();
+        QVERIFY(journey.seesNo("logout"));
+        QVERIFY(!fake<FakeRuntime>().isInBackground);
+
+        journey.pressBack();
+        QVERIFY(fake<FakeRuntime>().isInBackground);
+        QCOMPARE(journey.view(), "RoomsView");
+    }
+
+    void theLongPressMenuLeavesAddingABlankRoom_data()
+    {
+        QTest::addColumn<QString>("dismissal");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("a press outside") << "outside";
+        QTest::newRow("the back key") << "back";
+        QTest::newRow("a right click opens it too") << "right click";
+    }
+
+    void theLongPressMenuLeavesAddingABlankRoom()
+    {
+        QFETCH(QString, dismissal);
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+
+        if (dismissal == "right click") {
+            journey.rightClick(QString("=") + demo::rooms::bridge);
+            QVERIFY(journey.sees("cancel"));
+            journey.press(Qt::Key_Escape);
+        } else {
+            openMenuOf(journey, demo::rooms::bridge);
+        }
+        if (dismissal == "cancel")
+            journey.tap("cancel");
+        else if (dismissal == "outside")
+            QTest::mouseClick(&journey.window(), Qt::LeftButton, {},
+                              QPoint(6, journey.window().height() - 6));
+        else if (dismissal == "back")
+            journey.pressBack();
+        QVERIFY(journey.seesNo("cancel"));
+        QCOMPARE(journey.view(), "RoomsView");
+
+        journey.tap("forceShowGroupMenu");
+        journey.tap("addRoom");
+        opens(journey, "EditRoomView");
+        QCOMPARE(journey.value("kamroName", "text"), "");
+        journey.fill("kamroName", "Compost rota\n");
+        QVERIFY(journey.sees("=" + localeText("EditRoomView.emptyKamroCategory")));
+        journey.tap("ok");
+        QCOMPARE(journey.value("kamroName", "text"), "Compost rota");
+        journey.tap("selectedCategory");
+        journey.tap("category");
+        journey.tap("saveRoom");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.sees("=Compost rota"));
+        QVERIFY(journey.sees(QString("=") + demo::rooms::bridge));
+        QVERIFY(service.requests("EditRoom").isEmpty());
+    }
+};
+
+KAMRO_TEST(RoomsJourneyTest)
+#include "RoomsJourneyTest.moc"
