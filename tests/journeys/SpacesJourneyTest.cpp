@@ -198,6 +198,11 @@ private slots:
         QVERIFY(journey.sees("navigateToSpace/" + text("חממה")));
         journey.resize(800, 1280);
         journey.screenshot("SpacesMenuTablet");
+
+        journey.tap("editRoom");
+        QVERIFY(journey.reaches("EditRoomView"));
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
     }
 
     void addsAndRemovesMembersAndOpensAOneToOneSpace()
