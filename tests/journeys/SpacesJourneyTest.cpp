@@ -184,6 +184,10 @@ private slots:
         const QString longName = "Seedlings, cuttings and everything else that waits in the greenhouse";
         journey.fill("groupName", longName);
         journey.screenshot("NewSpace");
+        for (const QString &next : {"goBack", "saveSpace", "groupName"}) {
+            journey.press(Qt::Key_Tab);
+            QVERIFY(journey.item(next)->hasActiveFocus());
+        }
         journey.tap("saveSpace");
         QVERIFY(garden.isIn(longName));
 
@@ -262,6 +266,10 @@ private slots:
         journey.screenshot("InviteUsers");
         journey.tap("copyInviteCode");
         QCOMPARE(fake<FakeRuntime>().clipboard, garden.room->inviteCode());
+        for (const QString &next : {"goBack", "copyInviteCode", "sendByEmail", "inviteUsersFromContacts"}) {
+            journey.press(Qt::Key_Tab);
+            QVERIFY(journey.item(next)->hasActiveFocus());
+        }
 
         journey.tap("sendByEmail");
         QVERIFY(journey.reaches("SendByEmailView"));

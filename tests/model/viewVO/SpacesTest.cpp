@@ -148,6 +148,37 @@ private slots:
         QCOMPARE(garden.client.view(), "InviteUsersView");
     }
 
+    void membersMergeByIdAndAFailedChangeLeavesThemAsTheyWere()
+    {
+        Garden garden;
+        const auto answer = [&](const QJsonArray &members) {
+            garden.service.answer("GetMembersListForRoom_Group", QJsonDocument(members).toJson());
+        };
+        const auto namesOf = [&] {
+            QStringList names;
+            for (const auto &member : garden.room->usersInSpace().items())
+                names << member->name();
+            return names;
+        };
+
+        answer({rows::user({.id = 7, .name = "Ana"}), rows::user({.id = 8, .name = "Ben"}),
+                rows::user({.id = 7, .name = "Ana again"})});
+        garden.wall.loadUsers();
+        QVERIFY(test::waitUntil([&] { return namesOf() == QStringList{"Ana", "Ben"}; }));
+        const auto ana = garden.room->usersInSpace().at(0);
+
+        answer({rows::user({.id = 7, .name = "Ana Ruiz"})});
+        garden.wall.loadUsers();
+        QVERIFY(test::waitUntil([&] { return namesOf() == QStringList{"Ana Ruiz"}; }));
+        QCOMPARE(garden.room->usersInSpace().at(0), ana);
+
+        garden.service.drop("JoinToSpace");
+        garden.wall.changeUserSpaceStatus(ana.get());
+        QVERIFY(garden.client.showsToast(localeText("Command.fail.connectionIssue")));
+        QCOMPARE(garden.service.requests("GetMembersListForRoom_Group").size(), 2);
+        QCOMPARE(namesOf(), QStringList{"Ana Ruiz"});
+    }
+
     void oneToOneSpaceShowsTheCardsOfItsReply_data()
     {
         QTest::addColumn<int>("cardCount");
