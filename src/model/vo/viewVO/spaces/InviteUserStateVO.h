@@ -3,7 +3,7 @@
 #include "model/vo/viewVO/spaces/BaseSendingStateVO.h"
 
 // The ways to invite people to the open room.
-class InviteUserStateVO final : public BaseSendingStateVO
+class InviteUserStateVO : public BaseSendingStateVO
 {
     Q_OBJECT
     KIT_QML_TYPE
