@@ -130,19 +130,18 @@ struct Garden
         QVERIFY(journey.sees("groupsList"));
     }
 
-    // Rows are not in the item tree in the order in which they show, so a member's button is found by their
-    // row.
-    void tapStatusButtonOf(const QString &name)
+    // Rows are not in the item tree in the order in which they show, so a row's button is found by its text.
+    void tapInRow(const QString &row, const QString &text, const QString &button)
     {
         journey.settle();
-        const auto rows = journey.items("createOneToOneSpace");
-        const auto row =
-            std::ranges::find(rows, QVariant(name), [](QQuickItem *row) { return row->property("text"); });
-        QVERIFY(row != rows.end());
-        const auto *button = (*row)->findChild<QQuickItem *>("changeUserSpaceStatus");
-        QVERIFY(button && button->isVisible());
+        const auto rows = journey.items(row);
+        const auto found =
+            std::ranges::find(rows, QVariant(text), [](QQuickItem *row) { return row->property("text"); });
+        QVERIFY(found != rows.end());
+        const auto *target = (*found)->findChild<QQuickItem *>(button);
+        QVERIFY(target && target->isVisible());
         QTest::mouseClick(&journey.window(), Qt::LeftButton, {},
-                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+                          target->mapToScene({target->width() / 2, target->height() / 2}).toPoint());
     }
 
     void openMembers()
@@ -192,7 +191,7 @@ private slots:
         QVERIFY(garden.isIn(longName));
 
         garden.openMenu();
-        journey.tap("navigateToSpace/changeSpace");
+        garden.tapInRow("navigateToSpace", longName, "changeSpace");
         QVERIFY(journey.reaches("EditSpaceView") && journey.sees("groupName"));
         QCOMPARE(journey.value("groupName", "text"), longName);
         journey.fill("groupName", "חממה");
@@ -237,9 +236,9 @@ private slots:
         };
         QVERIFY(journey.waitUntil([&] { return garden.room->usersInSpace().count() == 4; }));
         journey.screenshot("MembersPanel");
-        garden.tapStatusButtonOf("Ana Ruiz");
+        garden.tapInRow("createOneToOneSpace", "Ana Ruiz", "changeUserSpaceStatus");
         QVERIFY(journey.waitUntil([&] { return !isIn("Ana Ruiz"); }));
-        garden.tapStatusButtonOf("Priya Nair");
+        garden.tapInRow("createOneToOneSpace", "Priya Nair", "changeUserSpaceStatus");
         QVERIFY(journey.waitUntil([&] { return isIn("Priya Nair"); }));
         QCOMPARE(garden.room->usersInSpace().count(), 4);
         QCOMPARE(garden.room->usersOutSpace().items().front()->name(), "Ana Ruiz");
