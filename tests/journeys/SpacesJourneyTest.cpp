@@ -104,10 +104,10 @@ private:
 // Maya, on the wall of her garden's main space.
 struct Garden
 {
-    Garden()
+    explicit Garden(const QString &name = demo::rooms::garden)
     {
         journey.engine().addUrlInterceptor(&wall);
-        QVERIFY(journey.startInRoom());
+        QVERIFY(journey.startInRoom(name));
         room = RoomsModel::selectedRoom();
     }
 
@@ -252,6 +252,21 @@ private slots:
         journey.tap("ok");
         QVERIFY(garden.isIn("Priya Nair"));
         QVERIFY(journey.seesNo("usersList"));
+    }
+
+    void longNamesFitThePanels()
+    {
+        Garden society(demo::rooms::longName);
+        Journey &journey = society.journey;
+        society.openMenu();
+        journey.screenshot("SpacesMenuLongName");
+        journey.pressBack();
+        society.openMembers();
+        journey.resize(800, 1280);
+        journey.screenshot("MembersPanelTablet");
+        journey.tap("inviteUsers");
+        QVERIFY(journey.reaches("InviteUsersView"));
+        journey.screenshot("InviteUsersTablet");
     }
 
     void invitesByCodeEmailAndContacts()
