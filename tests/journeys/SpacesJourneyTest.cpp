@@ -243,6 +243,8 @@ private slots:
         QCOMPARE(garden.room->usersInSpace().count(), 4);
         QCOMPARE(garden.room->usersOutSpace().items().front()->name(), "Ana Ruiz");
 
+        journey.tap("usersList/=Maya Levin");
+        QVERIFY(journey.seesNo("ok"));
         journey.tap("usersList/=Priya Nair");
         journey.screenshot("OneToOneDialog");
         journey.tap("cancel");
