@@ -24,7 +24,6 @@ BaseButton {
 
         UserWallIcon {
             userAvatar: root.item?.avatar ?? ""
-            size: 36
         }
 
         AppLabel {

@@ -15,7 +15,8 @@ BaseButton {
     objectName: "createOneToOneSpace"
     implicitHeight: StyleConst.USER_RENDERER_HEIGHT
     leftPadding: StyleConst.USER_RENDERER_PADDING_LEFT
-    rightPadding: StyleConst.USER_RENDERER_PADDING_RIGHT
+    // The badge and the status button keep a gap from the inset.
+    rightPadding: StyleConst.USER_RENDERER_PADDING_RIGHT + StyleConst.USER_RENDERER_HORIZONTAL_GAP
     text: member?.name ?? ""
     cornerRadius: 0
     downBgColor: ColorConstants.COMMUNITY_SPACE_RENDERER_DOWN_COLOR
@@ -25,7 +26,6 @@ BaseButton {
 
         UserWallIcon {
             userAvatar: root.member?.avatar ?? ""
-            size: 36
             opacity: root.isInSpace ? 1 : 0.6
         }
 
@@ -47,12 +47,13 @@ BaseButton {
             onClicked: root.userSpaceStatusChanged()
         }
 
+        // Takes no room on anyone else's row.
         BadgeIcon {
+            objectName: "admin"
             isHasNewMessages: PermissionUtil.isSpaceAdmin(root.space, root.member)
             newMessagesText: "ADMIN"
             color: StyleConst.USER_RENDERER_ADMIN_BADGE_COLOR
             Layout.preferredWidth: 47
-            Layout.rightMargin: StyleConst.USER_RENDERER_HORIZONTAL_GAP
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "controller/utils/CollectionUtil.h"
+#include "controller/utils/PopupUtil.h"
 #include "model/model/LocaleModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
@@ -7,6 +8,7 @@
 #include "model/vo/viewVO/spaces/ChangeSpaceStateVO.h"
 #include "model/vo/viewVO/spaces/InviteFromContactsStateVO.h"
 #include "model/vo/viewVO/spaces/InviteUserStateVO.h"
+#include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 #include "support/FakeAddressBook.h"
 #include "support/app/Client.h"
 #include "support/app/Rows.h"
@@ -146,6 +148,37 @@ private slots:
         QCOMPARE(garden.client.view(), "InviteUsersView");
     }
 
+    void membersMergeByIdAndAFailedChangeLeavesThemAsTheyWere()
+    {
+        Garden garden;
+        const auto answer = [&](const QJsonArray &members) {
+            garden.service.answer("GetMembersListForRoom_Group", QJsonDocument(members).toJson());
+        };
+        const auto namesOf = [&] {
+            QStringList names;
+            for (const auto &member : garden.room->usersInSpace().items())
+                names << member->name();
+            return names;
+        };
+
+        answer({rows::user({.id = 7, .name = "Ana"}), rows::user({.id = 8, .name = "Ben"}),
+                rows::user({.id = 7, .name = "Ana again"})});
+        garden.wall.loadUsers();
+        QVERIFY(test::waitUntil([&] { return namesOf() == QStringList{"Ana", "Ben"}; }));
+        const auto ana = garden.room->usersInSpace().at(0);
+
+        answer({rows::user({.id = 7, .name = "Ana Ruiz"})});
+        garden.wall.loadUsers();
+        QVERIFY(test::waitUntil([&] { return namesOf() == QStringList{"Ana Ruiz"}; }));
+        QCOMPARE(garden.room->usersInSpace().at(0), ana);
+
+        garden.service.drop("JoinToSpace");
+        garden.wall.changeUserSpaceStatus(ana.get());
+        QVERIFY(garden.client.showsToast(localeText("Command.fail.connectionIssue")));
+        QCOMPARE(garden.service.requests("GetMembersListForRoom_Group").size(), 2);
+        QCOMPARE(namesOf(), QStringList{"Ana Ruiz"});
+    }
+
     void oneToOneSpaceShowsTheCardsOfItsReply_data()
     {
         QTest::addColumn<int>("cardCount");
@@ -180,6 +213,41 @@ private slots:
         garden.wall.createOneToOneSpace(rows::as<UserVO>(rows::user()).get());
         QVERIFY(garden.client.showsToast(localeText("Command.fail.connectionIssue")));
         QVERIFY(garden.space(demo::spaces::tools));
+    }
+
+    void addressesGoOutAsTypedOnceNoneIsBad()
+    {
+        Garden garden;
+        InviteUserStateVO &invitation = *WallModel::instance().inviteUserStateVO();
+        SendByEmailStateVO &email = *WallModel::instance().sendByEmailStateVO();
+        garden.wall.inviteUsersToSpace();
+        invitation.sendByEmail();
+        QVERIFY(garden.client.reaches("SendByEmailView"));
+        const auto sendAs = [&](const QString &text) {
+            email.setEmailsList(text);
+            email.inviteUsers(email.emailsList());
+        };
+
+        sendAs("");
+        sendAs("ben@example.org, sara@example");
+        QCOMPARE(PopupUtil::currentPopup()->message(),
+                 localeText("SendByEmailView.invalidEmail", {"sara@example"}));
+        PopupUtil::currentPopup()->ok();
+        QCOMPARE(email.emailsList(), "ben@example.org, sara@example");
+        QCOMPARE(garden.client.view(), "SendByEmailView");
+
+        garden.service.drop("new_invitetoroom");
+        sendAs(" ben@example.org;\n sara@example.org ");
+        QVERIFY(garden.client.showsToast(localeText("Command.fail.connectionIssue")));
+        QCOMPARE(email.emailsList(), " ben@example.org;\n sara@example.org ");
+
+        email.inviteUsers(email.emailsList());
+        QVERIFY(garden.client.reaches("InviteUsersView"));
+        const auto sent = garden.service.requests("new_invitetoroom");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.last()["emails"], " ben@example.org;\n sara@example.org ");
+        invitation.sendByEmail();
+        QCOMPARE(email.emailsList(), "");
     }
 
     void contactsAreSentInTheOrderOfTheirChoosing()

@@ -37,7 +37,7 @@ Item {
                 AppLabel {
                     objectName: "character"
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 1
+                    anchors.verticalCenterOffset: 3
                     text: root.code.charAt(box.index)
                     color: Theme.codeInk
                     font.family: "DejaVu Sans"

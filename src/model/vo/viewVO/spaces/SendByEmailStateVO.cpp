@@ -1,6 +1,8 @@
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 
 #include "controller/command/user/InviteUserCommand.h"
+#include "controller/utils/EmailValidator.h"
+#include "controller/utils/PopupUtil.h"
 #include "model/consts/enums/AppViewType.h"
 
 SendByEmailStateVO::SendByEmailStateVO()
@@ -9,8 +11,11 @@ SendByEmailStateVO::SendByEmailStateVO()
 
 void SendByEmailStateVO::inviteUsers(const QString &emails)
 {
-    if (!emails.isEmpty())
-        send(kit::commandEvent<InviteUserCommand>(emails, backEvent()));
+    if (emails.isEmpty())
+        return;
+    if (const QString invalid = EmailValidator::firstInvalid(emails); !invalid.isEmpty())
+        return PopupUtil::showAlert(localeText("SendByEmailView.invalidEmail", {invalid}));
+    send(kit::commandEvent<InviteUserCommand>(emails, backEvent()));
 }
 
 void SendByEmailStateVO::onActive()

@@ -12,7 +12,8 @@ class SendByEmailStateVO : public BaseSendingStateVO
 public:
     SendByEmailStateVO();
 
-    // Does nothing for an empty text.
+    // Does nothing for an empty text, and names the first address that is none. The text goes out as it
+    // stands.
     Q_INVOKABLE void inviteUsers(const QString &emails);
 
     void onActive() override;

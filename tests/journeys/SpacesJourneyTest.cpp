@@ -1,0 +1,331 @@
+#include "controller/utils/CollectionUtil.h"
+#include "model/model/LocaleModel.h"
+#include "model/model/RoomsModel.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/FakeAddressBook.h"
+#include "support/view/Journey.h"
+
+#include <QQmlAbstractUrlInterceptor>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const QString &shown)
+{
+    return "=" + shown;
+}
+
+// Until the wall screen is written, its title bar and its two panels stand in for it, wired as it wires them.
+class WallStandIn : public QQmlAbstractUrlInterceptor
+{
+public:
+    WallStandIn()
+    {
+        QFile file(m_folder.filePath("CardsView.qml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
+import Kamro
+
+UserMenuBaseView {
+    id: root
+
+    required property CardsListViewVO viewState
+    readonly property RoomVO room: RoomsModel.roomListViewVO.selectedRoom
+
+    function onBackButton() {
+        if (isMenuOpened || isUsersListOpened)
+            panelsDismissed();
+        else
+            viewState.goBack();
+    }
+    function afterPanels(action) {
+        isMenuOpened = false;
+        isUsersListOpened = false;
+        panelAction.start(action);
+    }
+
+    menuContent: ComunityGroupsMenuComponent {
+        anchors.fill: parent
+        room: root.room
+        onNavigateToSpace: space => root.afterPanels(() => root.viewState.navigateToSpace(space))
+        onChangeSpace: space => root.afterPanels(() => root.viewState.changeSpace(space))
+        onAddNewSpace: root.afterPanels(() => root.viewState.addNewSpace())
+        onEditRoom: root.afterPanels(() => root.viewState.editRoom())
+    }
+
+    usersListContent: UsersListComponent {
+        anchors.fill: parent
+        room: root.room
+        onInviteUsers: root.afterPanels(() => root.viewState.inviteUsersToSpace())
+        onChangeUserSpaceStatus: user => root.viewState.changeUserSpaceStatus(user)
+        onCreateOneToOneSpace: user => PopupUtil.showDialogByClass(
+            Texts.get("CardView.communitiesSpacesCallout.addOneToOneSpacePopupText", user.name),
+            () => { root.isUsersListOpened = false; root.viewState.createOneToOneSpace(user); },
+            null, "OneToOneSpaceCreatingDialog")
+    }
+
+    ActionBar {
+        title: root.room?.courseName ?? ""
+        subtitle: root.room?.currentGroup.groupName ?? ""
+        hasMenu: true
+        onMenuRequested: root.isMenuOpened = true
+
+        SimpleIconActionButtonSkin {
+            objectName: "loadUsers"
+            text: "Members"
+            iconSource: Icons.inviteUsersIcon
+            onClicked: {
+                root.isUsersListOpened = true;
+                root.viewState.loadUsers();
+            }
+        }
+    }
+
+    DelayedCall {
+        id: panelAction
+
+        delay: 500
+    }
+}
+)");
+    }
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        const bool isWall = type == QmlFile && url == QUrl("qrc:/CardsView.qml");
+        return isWall ? QUrl::fromLocalFile(m_folder.filePath("CardsView.qml")) : url;
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Maya, on the wall of her garden's main space.
+struct Garden
+{
+    explicit Garden(const QString &name = demo::rooms::garden)
+    {
+        journey.engine().addUrlInterceptor(&wall);
+        QVERIFY(journey.startInRoom(name));
+        room = RoomsModel::selectedRoom();
+    }
+
+    ~Garden() { journey.engine().removeUrlInterceptor(&wall); }
+
+    std::shared_ptr<WallGroupVO> space(const QString &name) const
+    {
+        return CollectionUtil::getObjectById(room->groups(), name, &WallGroupVO::groupName);
+    }
+
+    bool isIn(const QString &spaceName)
+    {
+        return journey.waitUntil([&] { return room->currentGroup()->groupName() == spaceName; })
+               && journey.reaches("CardsView");
+    }
+
+    void openMenu()
+    {
+        journey.tap("isMenuOpened");
+        QVERIFY(journey.sees("groupsList"));
+    }
+
+    // Rows are not in the item tree in the order in which they show, so a row's button is found by its text.
+    void tapInRow(const QString &row, const QString &text, const QString &button)
+    {
+        journey.settle();
+        const auto rows = journey.items(row);
+        const auto found =
+            std::ranges::find(rows, QVariant(text), [](QQuickItem *row) { return row->property("text"); });
+        QVERIFY(found != rows.end());
+        const auto *target = (*found)->findChild<QQuickItem *>(button);
+        QVERIFY(target && target->isVisible());
+        QTest::mouseClick(&journey.window(), Qt::LeftButton, {},
+                          target->mapToScene({target->width() / 2, target->height() / 2}).toPoint());
+    }
+
+    void openMembers()
+    {
+        journey.tap("loadUsers");
+        QVERIFY(journey.sees("usersList/createOneToOneSpace"));
+    }
+
+    WallStandIn wall;
+    demo::DemoService service;
+    Journey journey{service};
+    std::shared_ptr<RoomVO> room;
+};
+
+} // namespace
+
+class SpacesJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchesCreatesAndRenamesSpaces()
+    {
+        Garden garden;
+        Journey &journey = garden.journey;
+        garden.openMenu();
+        QVERIFY(journey.sees("navigateToSpace/unread/=4"));
+        QVERIFY(journey.sees("navigateToSpace/unread/=2"));
+        journey.screenshot("SpacesMenu");
+        journey.tap("navigateToSpace/" + text(demo::spaces::tools));
+        QVERIFY(garden.isIn(demo::spaces::tools));
+
+        garden.openMenu();
+        journey.tap("addNewSpace");
+        QVERIFY(journey.reaches("EditSpaceView"));
+        journey.tap("saveSpace");
+        QVERIFY(journey.sees(text(localeText("EditSpaceView.newGroupName"))));
+        journey.tap("ok");
+        const QString longName = "Seedlings, cuttings and everything else that waits in the greenhouse";
+        journey.fill("groupName", longName);
+        journey.screenshot("NewSpace");
+        for (const QString &next : {"goBack", "saveSpace", "groupName"}) {
+            journey.press(Qt::Key_Tab);
+            QVERIFY(journey.item(next)->hasActiveFocus());
+        }
+        journey.tap("saveSpace");
+        QVERIFY(garden.isIn(longName));
+
+        garden.openMenu();
+        garden.tapInRow("navigateToSpace", longName, "changeSpace");
+        QVERIFY(journey.reaches("EditSpaceView") && journey.sees("groupName"));
+        QCOMPARE(journey.value("groupName", "text"), longName);
+        journey.fill("groupName", "חממה");
+        journey.press(Qt::Key_Return);
+        QVERIFY(garden.isIn("חממה"));
+        garden.openMenu();
+        QVERIFY(journey.sees("navigateToSpace/" + text("חממה")));
+        journey.resize(800, 1280);
+        journey.screenshot("SpacesMenuTablet");
+
+        journey.tap("editRoom");
+        QVERIFY(journey.reaches("EditRoomView"));
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
+    }
+
+    void addsAndRemovesMembersAndOpensAOneToOneSpace()
+    {
+        Garden garden;
+        Journey &journey = garden.journey;
+        garden.openMembers();
+        QCOMPARE(garden.room->usersInSpace().count(), 12);
+        QCOMPARE(garden.room->usersOutSpace().count(), 0);
+        QVERIFY(journey.seesNo("changeUserSpaceStatus"));
+        journey.pressBack();
+        QVERIFY(journey.seesNo("usersList"));
+
+        garden.openMenu();
+        journey.tap("navigateToSpace/" + text(demo::spaces::budget));
+        QVERIFY(garden.isIn(demo::spaces::budget));
+        garden.openMembers();
+        QVERIFY(journey.sees("createOneToOneSpace/admin"));
+        QVERIFY(journey.seesNo("changeUserSpaceStatus"));
+        journey.pressBack();
+
+        garden.openMenu();
+        journey.tap("navigateToSpace/" + text(demo::spaces::tools));
+        QVERIFY(garden.isIn(demo::spaces::tools));
+        garden.openMembers();
+        const auto isIn = [&](const QString &name) {
+            return std::ranges::count(garden.room->usersInSpace().items(), name, &UserVO::name) == 1;
+        };
+        QVERIFY(journey.waitUntil([&] { return garden.room->usersInSpace().count() == 4; }));
+        journey.screenshot("MembersPanel");
+        garden.tapInRow("createOneToOneSpace", "Ana Ruiz", "changeUserSpaceStatus");
+        QVERIFY(journey.waitUntil([&] { return !isIn("Ana Ruiz"); }));
+        garden.tapInRow("createOneToOneSpace", "Priya Nair", "changeUserSpaceStatus");
+        QVERIFY(journey.waitUntil([&] { return isIn("Priya Nair"); }));
+        QCOMPARE(garden.room->usersInSpace().count(), 4);
+        QCOMPARE(garden.room->usersOutSpace().items().front()->name(), "Ana Ruiz");
+
+        journey.tap("usersList/=Maya Levin");
+        QVERIFY(journey.seesNo("ok"));
+        journey.tap("usersList/=Priya Nair");
+        journey.screenshot("OneToOneDialog");
+        journey.tap("cancel");
+        QVERIFY(journey.sees("usersList"));
+        QVERIFY(garden.service.requests("CreateSpaceOneonOne").isEmpty());
+        journey.tap("usersList/=Priya Nair");
+        journey.tap("ok");
+        QVERIFY(garden.isIn("Priya Nair"));
+        QVERIFY(journey.seesNo("usersList"));
+    }
+
+    void longNamesFitThePanels()
+    {
+        Garden society(demo::rooms::longName);
+        Journey &journey = society.journey;
+        society.openMenu();
+        journey.screenshot("SpacesMenuLongName");
+        journey.pressBack();
+        society.openMembers();
+        journey.resize(800, 1280);
+        journey.screenshot("MembersPanelTablet");
+        journey.tap("inviteUsers");
+        QVERIFY(journey.reaches("InviteUsersView"));
+        journey.screenshot("InviteUsersTablet");
+    }
+
+    void invitesByCodeEmailAndContacts()
+    {
+        Garden garden;
+        Journey &journey = garden.journey;
+        garden.openMembers();
+        journey.tap("inviteUsers");
+        QVERIFY(journey.reaches("InviteUsersView") && journey.sees("inviteCode"));
+        QCOMPARE(journey.value("inviteCode", "code"), garden.room->inviteCode());
+        journey.screenshot("InviteUsers");
+        journey.tap("copyInviteCode");
+        QCOMPARE(fake<FakeRuntime>().clipboard, garden.room->inviteCode());
+        for (const QString &next : {"goBack", "copyInviteCode", "sendByEmail", "inviteUsersFromContacts"}) {
+            journey.press(Qt::Key_Tab);
+            QVERIFY(journey.item(next)->hasActiveFocus());
+        }
+
+        journey.tap("sendByEmail");
+        QVERIFY(journey.reaches("SendByEmailView"));
+        journey.fill("emailsList", "ben@example.org, hugo@example");
+        journey.tap("inviteUsers");
+        QVERIFY(journey.sees(text(localeText("SendByEmailView.invalidEmail", {"hugo@example"}))));
+        journey.tap("ok");
+        QCOMPARE(journey.value("emailsList", "text"), "ben@example.org, hugo@example");
+        journey.fill("emailsList", "ben@example.org, hugo@example.org");
+        journey.screenshot("SendByEmail");
+        journey.tap("inviteUsers");
+        QVERIFY(journey.reaches("InviteUsersView"));
+        QCOMPARE(garden.service.requests("new_invitetoroom").last()["emails"],
+                 "ben@example.org, hugo@example.org");
+
+        journey.tap("inviteUsersFromContacts");
+        QVERIFY(journey.reaches("InviteUsersFromContactsView"));
+        QVERIFY(journey.sees(text(localeText("InviteUsersFromContactsView.empty"))));
+        journey.screenshot("ContactsEmpty");
+        journey.pressBack();
+        QVERIFY(journey.reaches("InviteUsersView"));
+
+        fake<FakeAddressBook>().records = {
+            QJsonObject{{"compositename", "Ben Carter"}, {"email", "ben@example.org"}},
+            QJsonObject{{"compositename", "Hugo Martin"}},
+            QJsonObject{{"compositename", "יעל כהן"}, {"email", "yael@example.org"}},
+        };
+        journey.tap("inviteUsersFromContacts");
+        journey.tap(text("יעל כהן"));
+        journey.tap(text("Hugo Martin"));
+        journey.tap(text("Ben Carter"));
+        journey.screenshot("Contacts");
+        journey.tap("inviteUsersFromContacts");
+        QVERIFY(journey.reaches("InviteUsersView"));
+        QCOMPARE(garden.service.requests("new_invitetoroom").last()["emails"],
+                 "yael@example.org, ben@example.org");
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
+    }
+};
+
+KAMRO_TEST(SpacesJourneyTest)
+#include "SpacesJourneyTest.moc"
