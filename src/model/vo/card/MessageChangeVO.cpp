@@ -1,5 +1,6 @@
 #include "model/vo/card/MessageChangeVO.h"
 
+#include "controller/utils/MediaLinks.h"
 #include "model/consts/enums/MessageType.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "platform/Settings.h"
@@ -46,6 +47,12 @@ bool MessageChangeVO::isLinkValid() const
     if (m_type == MessageType::LINK)
         return !rest.isEmpty();
     return rest.startsWith(platform::setting(platform::Setting::DocumentsHost), Qt::CaseInsensitive);
+}
+
+QString MessageChangeVO::pictureLink() const
+{
+    const MediaLinks links{m_apiClientUniqueKey, m_apiLectureId, m_mediaName};
+    return m_type == MessageType::VIDEO ? links.videoStill() : links.file();
 }
 
 bool MessageChangeVO::isPollValid() const
