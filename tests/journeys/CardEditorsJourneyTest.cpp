@@ -24,8 +24,12 @@ struct Garden
             CollectionUtil::getObjectById(rooms.roomsCollection(), demo::rooms::garden, &RoomVO::courseName);
     }
 
-    // Opening the rooms list lets go of the room, which the wall would keep.
-    void select() const { RoomsModel::instance().roomListViewVO()->setSelectedRoom(room); }
+    // The wall of the garden. Opening the rooms list lets go of the room, which the wall would keep.
+    CardsListViewVO &wall() const
+    {
+        RoomsModel::instance().roomListViewVO()->setSelectedRoom(room);
+        return *WallModel::instance().cardsListViewVO();
+    }
 
     bool posted(const QString &text) const
     {
@@ -36,9 +40,10 @@ struct Garden
         }
     }
 
-    // Taps the alert's button, once it says that.
-    void dismissAlert(const QString &key)
+    // Saves, and closes the alert that refuses the card, once it says that.
+    void saveRefused(const QString &key)
     {
+        journey.tap("save");
         QVERIFY(journey.sees("=" + localeText(key)));
         journey.tap("ok");
         QVERIFY(journey.seesNo("=" + localeText(key)));
@@ -46,7 +51,6 @@ struct Garden
 
     demo::DemoService service;
     Journey journey{service};
-    CardsListViewVO &wall = *WallModel::instance().cardsListViewVO();
     std::shared_ptr<RoomVO> room;
 };
 
@@ -61,12 +65,10 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.select();
-        garden.wall.createTextMessage();
+        garden.wall().createTextMessage();
         QVERIFY(journey.sees("description"));
         QVERIFY(journey.value("doNotification", "checked").toBool());
-        journey.tap("save");
-        garden.dismissAlert("wrongCardDescriptionAlert");
+        garden.saveRefused("wrongCardDescriptionAlert");
 
         journey.fill("description", "Compost delivery on Monday.\nPlease keep the gate clear.");
         journey.screenshot("EditCardView");
@@ -76,8 +78,7 @@ private slots:
 
         const auto card = garden.room->generalGroup()->wallMessages().at(
             garden.room->generalGroup()->wallMessages().count() - 1);
-        garden.select();
-        garden.wall.changeCard(card.get());
+        garden.wall().changeCard(card.get());
         QVERIFY(journey.sees("=" + localeText("EditCardView.changeTextHeader")));
         QVERIFY(journey.seesNo("doNotification"));
         journey.fill("description", "Compost comes on Tuesday.");
@@ -90,12 +91,10 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.select();
-        garden.wall.createLinkMessage(false);
+        garden.wall().createLinkMessage(false);
         journey.fill("description", "Worth a read");
         journey.fill("link", "example.org/guide");
-        journey.tap("save");
-        garden.dismissAlert("LinkCardStateVO.linkWrongFormatAlert");
+        garden.saveRefused("LinkCardStateVO.linkWrongFormatAlert");
         QCOMPARE(journey.value("link", "text"), "example.org/guide");
         QCOMPARE(journey.value("description", "text"), "Worth a read");
 
@@ -106,25 +105,21 @@ private slots:
         QVERIFY(garden.posted("Worth a read"));
         QCOMPARE(garden.service.requests("New_AddLinkH").last()["Linkk"], "https://example.org/Guide?Page=2");
 
-        garden.select();
-        garden.wall.createLinkMessage(true);
+        garden.wall().createLinkMessage(true);
         QVERIFY(journey.sees(
             "=" + localeText("mobile.mobileRoomView.wallComponent.controls.new_googleLink_header")));
         journey.fill("link", "https://example.org/d/1");
-        journey.tap("save");
-        garden.dismissAlert("LinkCardStateVO.googleLinkWrongFormatAlert");
+        garden.saveRefused("LinkCardStateVO.googleLinkWrongFormatAlert");
     }
 
     void aPollNeedsTwoAnswers()
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.select();
-        garden.wall.createPollMessage(false);
+        garden.wall().createPollMessage(false);
         journey.fill("question", "Shall we plant sunflowers?");
         journey.fill("answer1/answer", " Yes ");
-        journey.tap("save");
-        garden.dismissAlert("PollCardStateVO.pollWrongFormatAlert");
+        garden.saveRefused("PollCardStateVO.pollWrongFormatAlert");
         QCOMPARE(journey.value("answer1/answer", "text"), "Yes");
 
         journey.tap("answer1/answer");
@@ -155,13 +150,11 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.select();
-        garden.wall.createPollMessage(true);
+        garden.wall().createPollMessage(true);
         QVERIFY(journey.sees("question"));
         QVERIFY(journey.seesNo("answer1"));
         QVERIFY(journey.seesNo("pictureButtons"));
-        journey.tap("save");
-        garden.dismissAlert("PollCardStateVO.regpollWrongFormatAlert");
+        garden.saveRefused("PollCardStateVO.regpollWrongFormatAlert");
         journey.fill("question", "Sweep the shed before Sunday");
         journey.tap("save");
         QVERIFY(journey.reaches("RoomsView"));
@@ -173,8 +166,7 @@ private slots:
         Garden garden;
         Journey &journey = garden.journey;
         fake<FakeMediaPicker>().queueFile(pictures::file("beds.jpg", pictures::jpeg({400, 300})));
-        garden.select();
-        garden.wall.createImageMessage(true);
+        garden.wall().createImageMessage(true);
         QVERIFY(journey.sees("picture"));
         QVERIFY(journey.sees("doNotification"));
         journey.fill("description", "השתילים החדשים ליד השער");

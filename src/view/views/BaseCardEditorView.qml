@@ -67,10 +67,6 @@ BaseView {
             // The editor's card stays for as long as its screen, so its text is read once.
             Component.onCompleted: text = root.card?.description ?? ""
             onTextEdited: root.card.description = text
-            onActiveFocusChanged: {
-                if (!activeFocus && root.activeFocus)
-                    root.forceActiveFocus();
-            }
         }
 
         ColumnLayout {
