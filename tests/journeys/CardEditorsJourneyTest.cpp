@@ -72,6 +72,10 @@ private slots:
 
         journey.fill("description", "Compost delivery on Monday.\nPlease keep the gate clear.");
         journey.screenshot("EditCardView");
+        journey.press(Qt::Key_Tab);
+        QVERIFY(journey.item("doNotification")->hasActiveFocus());
+        journey.press(Qt::Key_Tab);
+        QVERIFY(journey.item("goBack")->hasActiveFocus());
         journey.tap("save");
         QVERIFY(journey.reaches("RoomsView"));
         QVERIFY(garden.posted("Compost delivery on Monday.\r\nPlease keep the gate clear."));
