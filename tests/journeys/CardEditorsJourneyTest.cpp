@@ -2,6 +2,7 @@
 #include "model/model/LocaleModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
+#include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
@@ -163,6 +164,35 @@ private slots:
         journey.tap("save");
         QVERIFY(journey.reaches("RoomsView"));
         QVERIFY(garden.posted("Sweep the shed before Sunday"));
+    }
+
+    void theTextOfAFileOrAVideoChanges()
+    {
+        Garden garden;
+        Journey &journey = garden.journey;
+        garden.wall().reloadCardsForRoom();
+        const auto card = [&](const QString &text) {
+            return CollectionUtil::getObjectById(garden.room->generalGroup()->wallMessages(), text,
+                                                 &WallMessageVO::longDescription);
+        };
+        QVERIFY(journey.waitUntil([&] { return card(demo::cards::pdf) && card(demo::cards::video); }));
+
+        garden.wall().changeCard(card(demo::cards::pdf).get());
+        QVERIFY(journey.sees("fileIcon"));
+        journey.fill("description", " ");
+        garden.saveRefused("wrongCardDescriptionAlert");
+        journey.fill("description", "The planting plan, second draft");
+        journey.screenshot("EditFileView");
+        journey.tap("save");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(card("The planting plan, second draft"));
+
+        garden.wall().changeCard(card(demo::cards::video).get());
+        QVERIFY(journey.sees("bitmapImage"));
+        journey.screenshot("EditVideoView");
+        journey.pressBack();
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(garden.service.requests("New_EditMessage").size() == 1);
     }
 
     void aPictureFromTheGallery()

@@ -32,7 +32,7 @@ BaseView {
 
         SimpleIconActionButtonSkin {
             objectName: "save"
-            text: Texts.get("BaseCardEditorView.save")
+            text: Texts.get(root.isNew ? "BaseCardEditorView.save" : "BaseCardEditorView.saveChanges")
             iconSource: Icons.check
             enabled: root.card !== null && !WallModel.isCommentSending
             onClicked: root.editor.save()
