@@ -126,6 +126,7 @@ private slots:
         journey.fill("answer1/answer", " Yes ");
         garden.saveRefused("PollCardStateVO.pollWrongFormatAlert");
         QCOMPARE(journey.value("answer1/answer", "text"), "Yes");
+        QCOMPARE(journey.value("answer5/answer", "placeholderText"), "Answer 5");
 
         journey.tap("answer1/answer");
         journey.press(Qt::Key_Return);
