@@ -1,7 +1,6 @@
 #include "controller/command/cards/SaveCardCommands.h"
 
 #include "controller/utils/PopupUtil.h"
-#include "controller/utils/StringUtils.h"
 #include "controller/utils/mixpanel/MixpanelUtil.h"
 #include "kit/reflections/TransformerUtil.h"
 #include "model/consts/enums/MessageType.h"
@@ -43,9 +42,7 @@ void BaseChangeCardCommand::execute()
     m_space = m_room->currentGroup();
 
     if (m_card->isNewMessage()) {
-        m_card->setDescription(StringUtils::escapeCarriageReturn(m_card->description()));
-        if (const auto &poll = m_card->pollVO(); poll && !poll->question().isEmpty())
-            poll->setQuestion(StringUtils::escapeCarriageReturn(poll->question()));
+        m_card->escapeTexts();
         saveNewContent();
     } else {
         service().updateCard(m_room->courseKey(), *m_card, resultHandler(), faultHandler());

@@ -1,6 +1,7 @@
 #include "model/vo/card/MessageChangeVO.h"
 
 #include "controller/utils/MediaLinks.h"
+#include "controller/utils/StringUtils.h"
 #include "model/consts/enums/MessageType.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "platform/Settings.h"
@@ -35,6 +36,13 @@ MessageChangeVO::createFromMessageVO(const WallMessageVO &card,
     buffer->setMediaName(card.meadiaName());
     buffer->setPollVO(card.pollVO());
     return buffer;
+}
+
+void MessageChangeVO::escapeTexts()
+{
+    setDescription(StringUtils::escapeCarriageReturn(m_description));
+    if (m_pollVO && !m_pollVO->question().isEmpty())
+        m_pollVO->setQuestion(StringUtils::escapeCarriageReturn(m_pollVO->question()));
 }
 
 bool MessageChangeVO::isLinkValid() const

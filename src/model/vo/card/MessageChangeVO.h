@@ -37,6 +37,9 @@ public:
     static std::shared_ptr<MessageChangeVO>
     createFromMessageVO(const WallMessageVO &card, const std::shared_ptr<UploadingFileVO> &upload = {});
 
+    // Trims the text and the poll's question, and writes every line break in them as CR LF.
+    void escapeTexts();
+
     bool isLinkValid() const;
     bool isPollValid() const;
 

@@ -2,7 +2,6 @@
 
 #include "controller/command/cards/SaveCardCommands.h"
 #include "controller/command/upload/UploadCommands.h"
-#include "controller/utils/StringUtils.h"
 
 using namespace std::chrono_literals;
 
@@ -35,14 +34,6 @@ void BaseCardStateVO::onInactive()
 {
     BaseSendingStateVO::onInactive();
     m_clearing.start(1000ms, [this] { clearViewState(); });
-}
-
-void BaseCardStateVO::escapeDescription()
-{
-    MessageChangeVO &buffer = *m_changingCardVO;
-    buffer.setDescription(StringUtils::escapeCarriageReturn(buffer.description()));
-    if (const auto &poll = buffer.pollVO(); poll && !poll->question().isEmpty())
-        poll->setQuestion(StringUtils::escapeCarriageReturn(poll->question()));
 }
 
 void BaseCardStateVO::sendThrough(kit::CommandClass command)

@@ -28,8 +28,7 @@ public:
     void clearViewState() override { setChangingCardVO(nullptr); }
 
 protected:
-    // Trims the texts, and writes every line break as CR LF.
-    void escapeDescription();
+    void escapeDescription() { m_changingCardVO->escapeTexts(); }
     static bool isDecriptionValid(const QString &text = {}) { return !text.trimmed().isEmpty(); }
     // Saves through that command, and returns to the opening screen once it completes.
     void sendThrough(kit::CommandClass command);
