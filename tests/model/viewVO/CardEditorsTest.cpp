@@ -183,6 +183,30 @@ private slots:
         QVERIFY(!model().isCommentSending());
     }
 
+    void editorOpenedFromTheCardDetailsReturnsThere()
+    {
+        Wall garden;
+        const auto card = garden.card(demo::cards::picture);
+        garden.wall.goToCardDetails(card.get());
+        QVERIFY(garden.client.reaches("CardDetailsView"));
+        garden.wall.changeCard(card.get());
+        QVERIFY(garden.client.reaches("EditPictureView"));
+        ImageCardStateVO &editor = *model().imageCardStateVO();
+        QCOMPARE(editor.uploadingFileVO()->file(), "");
+        editor.changingCardVO()->setDescription("The new beds, from the gate");
+        editor.save();
+        QVERIFY(garden.client.reaches("CardDetailsView"));
+        QCOMPARE(card->longDescription(), "The new beds, from the gate");
+        QVERIFY(garden.service.requests("Uploader.ashx").isEmpty());
+
+        // Polls and tasks are never edited.
+        const auto poll = CollectionUtil::getObjectById(garden.room->generalGroup()->wallMessages(),
+                                                        demo::cards::openPoll, &WallMessageVO::question);
+        QVERIFY(poll && poll->isPoll());
+        garden.wall.changeCard(poll.get());
+        QCOMPARE(garden.client.view(), "CardDetailsView");
+    }
+
     void linksAreCheckedByKind_data()
     {
         QTest::addColumn<bool>("isDocument");
