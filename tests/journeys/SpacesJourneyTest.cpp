@@ -261,6 +261,7 @@ private slots:
         Garden society(demo::rooms::longName);
         Journey &journey = society.journey;
         society.openMenu();
+        QVERIFY(journey.seesNo("editRoom"));
         journey.screenshot("SpacesMenuLongName");
         journey.pressBack();
         society.openMembers();
