@@ -87,6 +87,9 @@ private slots:
         QVERIFY(card);
         QVERIFY(journey.sees("=Compost delivery on Monday.\r\nPlease keep the gate clear."));
         journey.screenshot("CardsView-toolbar");
+        journey.resize(800, 1280);
+        journey.screenshot("CardsView-toolbar-tablet");
+        journey.resize(360, 640);
 
         garden.wall().changeCard(card.get());
         QVERIFY(journey.sees("=" + localeText("EditCardView.changeTextHeader")));
