@@ -163,6 +163,20 @@ UserMenuBaseView {
 
             Layout.fillWidth: true
         }
+
+        CardActionsComponent {
+            objectName: "cardActions"
+            extendedView: true
+            Layout.fillWidth: true
+            onAddNoteInited: root.viewState.createTextMessage()
+            onTakePhoto: root.viewState.createImageMessage(false)
+            onTakeImage: root.viewState.createImageMessage(true)
+            onTakeVideo: root.viewState.createVideoMessage()
+            onAddRegPollInited: root.viewState.createPollMessage(true)
+            onAddPollInited: root.viewState.createPollMessage(false)
+            onAddGoogleLinkInited: root.viewState.createLinkMessage(true)
+            onAddLinkInited: root.viewState.createLinkMessage(false)
+        }
     }
 
     // Over the list's first card, once the reader has come up to it.
