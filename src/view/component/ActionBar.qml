@@ -10,6 +10,8 @@ ShadowContainer {
     property string subtitle
     // Leads with the menu button in place of the back button.
     property bool hasMenu: false
+    // A page that is left only by its own buttons shows neither.
+    property bool hasBack: true
     default property alias actions: actionRow.data
 
     signal backRequested
@@ -21,12 +23,13 @@ ShadowContainer {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 2
+        anchors.leftMargin: root.hasMenu || root.hasBack ? 2 : 14
         anchors.rightMargin: 2
         spacing: 6
 
         SimpleIconActionButtonSkin {
             objectName: root.hasMenu ? "isMenuOpened" : "goBack"
+            visible: root.hasMenu || root.hasBack
             text: root.hasMenu ? Texts.get("ActionBar.menu") : Texts.get("ActionBar.back")
             iconSource: root.hasMenu ? Icons.menu : Icons.viewBackIcon
             onClicked: root.hasMenu ? root.menuRequested() : root.backRequested()

@@ -1,5 +1,7 @@
 #include "model/vo/card/MessageChangeVO.h"
 
+#include "controller/utils/MediaLinks.h"
+#include "controller/utils/StringUtils.h"
 #include "model/consts/enums/MessageType.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "platform/Settings.h"
@@ -36,6 +38,13 @@ MessageChangeVO::createFromMessageVO(const WallMessageVO &card,
     return buffer;
 }
 
+void MessageChangeVO::escapeTexts()
+{
+    setDescription(StringUtils::escapeCarriageReturn(m_description));
+    if (m_pollVO && !m_pollVO->question().isEmpty())
+        m_pollVO->setQuestion(StringUtils::escapeCarriageReturn(m_pollVO->question()));
+}
+
 bool MessageChangeVO::isLinkValid() const
 {
     const QString address = m_link.trimmed().toLower();
@@ -46,6 +55,12 @@ bool MessageChangeVO::isLinkValid() const
     if (m_type == MessageType::LINK)
         return !rest.isEmpty();
     return rest.startsWith(platform::setting(platform::Setting::DocumentsHost), Qt::CaseInsensitive);
+}
+
+QString MessageChangeVO::pictureLink() const
+{
+    const MediaLinks links{m_apiClientUniqueKey, m_apiLectureId, m_mediaName};
+    return m_type == MessageType::VIDEO ? links.videoStill() : links.file();
 }
 
 bool MessageChangeVO::isPollValid() const

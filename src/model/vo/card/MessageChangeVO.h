@@ -12,6 +12,7 @@ class MessageChangeVO : public BaseVO
     KIT_QML_TYPE
     Q_PROPERTY(QString newContentLabel READ newContentLabel NOTIFY isNewMessageChanged)
     Q_PROPERTY(QString localeType READ localeType NOTIFY typeChanged)
+    Q_PROPERTY(QString pictureLink READ pictureLink NOTIFY mediaNameChanged)
     KIT_FIELD(QString, description, setDescription)
     KIT_FIELD(QString, link, setLink)
     KIT_FIELD(bool, doNotification, setDoNotification)
@@ -36,10 +37,15 @@ public:
     static std::shared_ptr<MessageChangeVO>
     createFromMessageVO(const WallMessageVO &card, const std::shared_ptr<UploadingFileVO> &upload = {});
 
+    // Trims the text and the poll's question, and writes every line break in them as CR LF.
+    void escapeTexts();
+
     bool isLinkValid() const;
     bool isPollValid() const;
 
     // The parts of the editors' locale keys.
     QString newContentLabel() const { return m_isNewMessage ? "new" : "change"; }
     QString localeType() const { return m_type; }
+    // The picture of a card that is being changed, or the still of its video; empty for a new card.
+    QString pictureLink() const;
 };

@@ -72,7 +72,7 @@ public:
     void updateShowCorrectAnswer(bool show) { setOnAnswers(&VoteVO::setPollShowCorrectAnswer, show); }
     void updatePollLauncherCID(const QString &id) { setOnAnswers(&VoteVO::setPollLauncherCID, id); }
 
-    void removeAnswersSpaces();
+    Q_INVOKABLE void removeAnswersSpaces();
     bool isQuestionValid() const { return !m_question.trimmed().isEmpty(); }
     bool isAnswersCountValid() const;
     // The filled answers form an unbroken run from the first.

@@ -2,8 +2,11 @@
 
 #include "model/consts/AppConst.h"
 #include "model/vo/card/LoadWallCardsVo.h"
+#include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/space/WallGroupVO.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
+
+class BaseCardStateVO;
 
 // The wall of the open room's current space: the one entry for all that the user does there.
 class CardsListViewVO : public ConditionalUpdateViewStateVO
@@ -12,7 +15,7 @@ class CardsListViewVO : public ConditionalUpdateViewStateVO
     KIT_QML_TYPE
     // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
-    // The compose bar's text as it was sent, which the bar shows again should the post fail.
+    // The compose bar's text. It is emptied as the text is sent, and the text comes back if sending fails.
     KIT_FIELD(QString, cardMessage, setCardMessage)
     KIT_FIELD(bool, isSpacesMenuOpened, setIsSpacesMenuOpened)
     KIT_FIELD(bool, isUsersMenuOpened, setIsUsersMenuOpened)
@@ -56,6 +59,18 @@ public:
     Q_INVOKABLE void changeUserSpaceStatus(UserVO *user);
     Q_INVOKABLE void inviteUsersToSpace();
 
+    // Each opens an editor on a new card; a picture or a video is picked first, and a cancelled pick opens
+    // nothing.
+    Q_INVOKABLE void createImageMessage(bool fromGallery);
+    Q_INVOKABLE void createVideoMessage();
+    Q_INVOKABLE void createTextMessage();
+    Q_INVOKABLE void createPollMessage(bool task);
+    Q_INVOKABLE void createLinkMessage(bool documentLink);
+    // Posts the compose bar's text as a text card, without opening an editor.
+    Q_INVOKABLE void addTextCard();
+    // Opens the editor of the card's kind on its text. Polls and tasks have none.
+    Q_INVOKABLE void changeCard(WallMessageVO *card);
+
     // These act on the selected card.
     Q_INVOKABLE void getMuteStatus();
     Q_INVOKABLE void changeMuteStatus();
@@ -94,5 +109,14 @@ private:
     // Describes a load of the open room, and answers whether there is one.
     bool describeLoad(int pageNumber = LoadWallCardsVo::NEWEST_PAGE);
 
+    // Clears the editor's way back, so that it returns to the screen that opens it, and hands it the card.
+    static BaseCardStateVO &prepareEditor(const kit::EventPtr &editorEvent,
+                                          std::shared_ptr<MessageChangeVO> buffer);
+    // A buffer of a new card of that type. Each has an upload record of its own, so that a file still
+    // waiting in the upload queue keeps its own description and target.
+    static std::shared_ptr<MessageChangeVO> newBuffer(const QString &type);
+
     int m_destination = 0;
+    // The editor of each kind of card, by type word; built on the first edit.
+    QHash<QString, kit::EventPtr> m_editStateEvents;
 };

@@ -2,7 +2,8 @@
 
 #include "model/vo/viewVO/cards/BaseCardStateVO.h"
 
-// The editor of file cards.
+// The editor of the text of a file card or a document link. Such cards are only ever changed, never written
+// here anew.
 class FileCardStateVO : public BaseCardStateVO
 {
     Q_OBJECT
@@ -10,4 +11,7 @@ class FileCardStateVO : public BaseCardStateVO
 
 public:
     FileCardStateVO();
+
+    // Refuses a blank text with an alert.
+    void save() override;
 };

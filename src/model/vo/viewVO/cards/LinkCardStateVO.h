@@ -2,7 +2,7 @@
 
 #include "model/vo/viewVO/cards/BaseCardStateVO.h"
 
-// The editor of link cards.
+// The editor of links and of links to shared documents.
 class LinkCardStateVO : public BaseCardStateVO
 {
     Q_OBJECT
@@ -10,4 +10,8 @@ class LinkCardStateVO : public BaseCardStateVO
 
 public:
     LinkCardStateVO();
+
+    // Refuses, with an alert, an address that is not a web address or, for a document, not one of the
+    // document service. The text may be empty.
+    void save() override;
 };

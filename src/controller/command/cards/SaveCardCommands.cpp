@@ -1,0 +1,130 @@
+#include "controller/command/cards/SaveCardCommands.h"
+
+#include "controller/utils/PopupUtil.h"
+#include "controller/utils/mixpanel/MixpanelUtil.h"
+#include "kit/reflections/TransformerUtil.h"
+#include "model/consts/enums/MessageType.h"
+#include "model/model/WallModel.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/BaseCardStateVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+
+namespace {
+
+// How much of a text that could not be posted the error repeats.
+constexpr int QUOTED_LENGTH = 47;
+
+QString quoted(const QString &text)
+{
+    return text.size() <= QUOTED_LENGTH ? text : text.left(QUOTED_LENGTH) + "...";
+}
+
+} // namespace
+
+WallModel &BaseChangeCardCommand::wallModel()
+{
+    return WallModel::instance();
+}
+
+std::shared_ptr<BaseCardStateVO> BaseChangeCardCommand::saveCardStateVO() const
+{
+    return data().object<BaseCardStateVO>();
+}
+
+void BaseChangeCardCommand::execute()
+{
+    RemoteCommand::execute();
+    const auto editor = saveCardStateVO();
+    m_card = editor ? editor->changingCardVO() : nullptr;
+    m_room = selectedRoom();
+    if (!m_card || !m_room)
+        return onFaultHandler();
+    m_space = m_room->currentGroup();
+
+    if (m_card->isNewMessage()) {
+        m_card->escapeTexts();
+        saveNewContent();
+    } else {
+        service().updateCard(m_room->courseKey(), *m_card, resultHandler(), faultHandler());
+    }
+}
+
+void BaseChangeCardCommand::onFaultHandler()
+{
+    wallModel().setIsCommentSending(false);
+    fail(localeText("Command.fail.connectionIssue"));
+}
+
+void BaseChangeCardCommand::onResultHandler(const QJsonValue &reply)
+{
+    merge(reply);
+    wallModel().setIsCommentSending(false);
+    onComplete();
+}
+
+void BaseChangeCardCommand::merge(const QJsonValue &reply)
+{
+    const auto card = kit::TransformerUtil::create<WallMessageVO>(reply.isArray() ? reply[0] : QJsonValue());
+    if (!card || !m_space)
+        return PopupUtil::showAlert(localeText("Command.AddFeedbackFault"));
+
+    kit::ObservableList<WallMessageVO> &cards = m_space->wallMessages();
+    const auto known = std::ranges::find(cards, card->identity(), &WallMessageVO::identity);
+    if (known != cards.end())
+        return (*known)->copyProperties(*card);
+    MixpanelUtil::trackAddCard();
+    cards.append(card);
+}
+
+void SaveCardCommand::saveNewContent()
+{
+    m_savedCourseId = m_room->courseKey();
+    m_savedGroupId = m_space->groupId();
+    m_savedCardMessage = m_card->description();
+    service().saveTextCard(m_savedCourseId, *m_card, m_savedGroupId, resultHandler(), faultHandler());
+}
+
+bool SaveCardCommand::isQuickPost() const
+{
+    return m_card && !m_card->isAlert() && m_card->type() == MessageType::TEXT;
+}
+
+void SaveCardCommand::onFaultHandler()
+{
+    if (!isQuickPost())
+        return BaseChangeCardCommand::onFaultHandler();
+
+    // Ahead of whatever has been typed since, and only where it was written.
+    const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
+    const auto room = selectedRoom();
+    CardsListViewVO &wall = *wallModel().cardsListViewVO();
+    if (room && room->courseKey() == m_savedCourseId && room->currentGroup()->groupId() == m_savedGroupId) {
+        const QString typed = wall.cardMessage();
+        wall.setCardMessage(typed.isEmpty() ? text : text + "\r\n" + typed);
+    }
+    fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
+}
+
+void SaveLinkCommand::saveNewContent()
+{
+    service().saveLink(m_room->courseKey(), *m_card, m_space->groupId(), resultHandler(), faultHandler());
+}
+
+void SavePollCommand::saveNewContent()
+{
+    service().savePoll(m_room->courseKey(), *m_card, m_space->groupId(), resultHandler(), faultHandler());
+}
+
+void SavePollCommand::onResultHandler(const QJsonValue &)
+{
+    wallModel().setIsCommentSending(false);
+    CardsListViewVO &wall = *wallModel().cardsListViewVO();
+    wall.setSelectedWallMessage(nullptr);
+    wall.reloadCardsForRoom();
+    onComplete();
+}
+
+void SaveTaskCommand::saveNewContent()
+{
+    service().savePollTask(m_room->courseKey(), *m_card, m_space->groupId(), resultHandler(), faultHandler());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "controller/command/RemoteCommand.h"
+
+class BaseCardStateVO;
+class MessageChangeVO;
+class WallGroupVO;
+class WallModel;
+
+// Sends the card of its data, a card editor state, to the space that is current when it starts: a new card is
+// posted there, and a changed one saved. The card that the service answers with joins that space, even if
+// the user has moved on by then.
+class BaseChangeCardCommand : public RemoteCommand
+{
+protected:
+    static WallModel &wallModel();
+    std::shared_ptr<BaseCardStateVO> saveCardStateVO() const;
+
+    void execute() override;
+    // Posts m_card to m_space, with onResultHandler and onFaultHandler.
+    virtual void saveNewContent() = 0;
+    virtual void onFaultHandler();
+    // Merges the card row that heads the reply, and completes.
+    virtual void onResultHandler(const QJsonValue &reply);
+
+    auto resultHandler()
+    {
+        return handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); });
+    }
+    auto faultHandler()
+    {
+        return handler([this] { onFaultHandler(); });
+    }
+
+    // What is sent, and where; taken as the command starts.
+    std::shared_ptr<MessageChangeVO> m_card;
+    std::shared_ptr<RoomVO> m_room;
+    std::shared_ptr<WallGroupVO> m_space;
+
+private:
+    void merge(const QJsonValue &reply);
+};
+
+// Posts a text card, from its editor or from the wall's compose bar, or saves the changed text of a card.
+// A post from the compose bar that fails puts its text back, when the user is still where it was written.
+class SaveCardCommand : public BaseChangeCardCommand
+{
+protected:
+    void saveNewContent() override;
+    void onFaultHandler() override;
+
+private:
+    bool isQuickPost() const;
+
+    QString m_savedCardMessage;
+    QString m_savedCourseId;
+    double m_savedGroupId = 0;
+};
+
+// Posts a link or a link to a shared document, or saves a link card's changed text and address.
+class SaveLinkCommand : public BaseChangeCardCommand
+{
+protected:
+    void saveNewContent() override;
+};
+
+// Posts a poll. The reply holds no card, so the wall is loaded again.
+class SavePollCommand : public BaseChangeCardCommand
+{
+protected:
+    void saveNewContent() override;
+    void onResultHandler(const QJsonValue &reply) override;
+};
+
+// Posts a task, which is a poll with only a question.
+class SaveTaskCommand : public SavePollCommand
+{
+protected:
+    void saveNewContent() override;
+};
