@@ -168,19 +168,6 @@ UserMenuBaseView {
         }
 
         CardActionsComponent {
-            extendedView: true
-            Layout.fillWidth: true
-            onTakeImage: root.viewState.createImageMessage(true)
-            onTakePhoto: root.viewState.createImageMessage(false)
-            onTakeVideo: root.viewState.createVideoMessage()
-            onAddNoteInited: root.viewState.createTextMessage()
-            onAddPollInited: root.viewState.createPollMessage(false)
-            onAddRegPollInited: root.viewState.createPollMessage(true)
-            onAddLinkInited: root.viewState.createLinkMessage(false)
-            onAddGoogleLinkInited: root.viewState.createLinkMessage(true)
-        }
-
-        CardActionsComponent {
             objectName: "cardActions"
             extendedView: true
             Layout.fillWidth: true
