@@ -47,6 +47,14 @@ public:
         });
     }
 
+    // With KAMRO_SCREENSHOTS naming a folder, as for the journeys, leaves the whole display there.
+    void shoot(const QString &name) const
+    {
+        if (const QString folder = qEnvironmentVariable("KAMRO_SCREENSHOTS"); !folder.isEmpty())
+            QProcess::execute("import",
+                              {"-display", display, "-window", "root", folder + '/' + name + ".png"});
+    }
+
     QString display;
 
 private:
@@ -106,11 +114,16 @@ private slots:
         }));
         QVERIFY(screen.place(mayasPhone, 0));
 
-        // The compose bar lies along the foot of the wall, with its send button at the right.
+        // The compose bar lies above the add-card toolbar at the foot of the wall, its send button at the
+        // right. Until the wall shows, a tap there meets the splash, so the user tries again.
         const QString text = "Seedlings arrive on Friday";
-        screen.run({"mousemove", "150", "614", "click", "1", "sleep", "0.5", "type", "--delay", "20", text});
-        screen.run({"mousemove", "338", "614", "click", "1"});
-        QVERIFY(test::waitUntil([&] { return !service.requests("New_AddFeedback").isEmpty(); }));
+        QVERIFY(test::waitUntil([&] {
+            screen.run({"mousemove", "150", "570", "click", "1", "sleep", "0.3", "key", "ctrl+a", "type",
+                        "--delay", "20", text});
+            screen.shoot("TwoClients-typed");
+            screen.run({"mousemove", "338", "570", "click", "1"});
+            return QTest::qWaitFor([&] { return !service.requests("New_AddFeedback").isEmpty(); }, 3000);
+        }));
 
         // Omar's phone shows the rooms list, not that wall, so it tells him; his click opens the card.
         QVERIFY2(test::waitUntil([&] { return !desktop.shown.isEmpty(); }), "Omar was not told");
@@ -121,6 +134,7 @@ private slots:
             return wasAsked(service, "Multi_First_getComments", omar,
                             [&](auto &asked) { return asked["FeedId"] == card; });
         }));
+        screen.shoot("TwoClients");
     }
 };
 
