@@ -1,6 +1,7 @@
 #include "controller/utils/PermissionUtil.h"
 
 #include "model/model/ApplicationModel.h"
+#include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
 
 namespace {
@@ -35,6 +36,21 @@ bool PermissionUtil::canChangeStatus(WallGroupVO *space, UserVO *member)
 bool PermissionUtil::canOpenOneToOne(UserVO *member)
 {
     return member && !isUser(member->id());
+}
+
+bool PermissionUtil::isCommentOwner(WallCommentVO *comment)
+{
+    return comment && isUser(comment->clientId());
+}
+
+bool PermissionUtil::canDeleteComment(WallCommentVO *comment, RoomVO *room)
+{
+    return comment && (isCommentOwner(comment) || isRoomOwner(room));
+}
+
+bool PermissionUtil::isCardOwner(WallMessageVO *card)
+{
+    return card && isUser(card->clientId());
 }
 
 #include "moc_PermissionUtil.cpp"

@@ -5,6 +5,8 @@
 
 class RoomVO;
 class UserVO;
+class WallCommentVO;
+class WallMessageVO;
 class WallGroupVO;
 
 // What the signed-in user may do with a room, a space or a member. Null allows nothing.
@@ -14,6 +16,7 @@ class PermissionUtil : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_MOC_INCLUDE("model/vo/room/RoomVO.h")
+    Q_MOC_INCLUDE("model/vo/card/WallMessageVO.h")
 
 public:
     Q_INVOKABLE static bool isRoomOwner(RoomVO *room);
@@ -22,4 +25,8 @@ public:
     Q_INVOKABLE static bool isSpaceAdmin(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canChangeStatus(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canOpenOneToOne(UserVO *member);
+    Q_INVOKABLE static bool isCommentOwner(WallCommentVO *comment);
+    // Its author, and the owner of the room.
+    Q_INVOKABLE static bool canDeleteComment(WallCommentVO *comment, RoomVO *room);
+    Q_INVOKABLE static bool isCardOwner(WallMessageVO *card);
 };
