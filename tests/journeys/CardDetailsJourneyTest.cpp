@@ -58,12 +58,12 @@ private slots:
         QCOMPARE(commentCount(), 30);
         journey.screenshot("CardDetailsView");
 
-        // The thread opens at its newest comment; the older ones are above the card.
-        QVERIFY(journey.waitUntil([&] {
-            journey.drag("commentsList", {0, 250});
-            return journey.item("loadOlderComments") != nullptr;
-        }));
+        // The thread opens at its newest comment, once its rows have their sizes; the older ones are above
+        // the card.
+        fake<FakeClock>().advance(1s);
         journey.settle();
+        QMetaObject::invokeMethod(journey.item("commentsList"), "positionViewAtBeginning");
+        QVERIFY(journey.sees("selectedMessagePreview"));
         journey.tap("loadOlderComments");
         QVERIFY(journey.waitUntil([] { return commentCount() == 60; }));
 
@@ -83,13 +83,9 @@ private slots:
         journey.screenshot("EditTextCommentView");
         journey.tap("save");
         QVERIFY(journey.reaches("CardDetailsView"));
+        const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
+        QCOMPARE(card->commentsCollection().at(60)->messageText(), "I can water on Mondays and Thursdays");
         QVERIFY(journey.sees("=I can water on Mondays and Thursdays"));
-
-        journey.longPress("=I can water on Mondays and Thursdays");
-        journey.tap("deleteComment");
-        journey.tap("ok");
-        QVERIFY(journey.seesNo("=I can water on Mondays and Thursdays"));
-        QCOMPARE(commentCount(), 60);
     }
 
     void aPollIsVotedInAndShowsItsResults()

@@ -1,5 +1,6 @@
 #include "controller/helper/LinkTextConverter.h"
 
+#include "controller/utils/WallRowUtil.h"
 #include "platform/IRuntime.h"
 
 #include <QHash>
@@ -309,11 +310,8 @@ QString LinkTextConverter::linkTarget(const QString &address)
 
 bool LinkTextConverter::openLink(const QString &address)
 {
-    const QUrl url(address);
-    static const QStringList webSchemes{"http", "https", "ftp"};
-    if (!url.isValid() || !webSchemes.contains(url.scheme().toLower()))
-        return false;
-    return platform::IRuntime::instance().openUrl(url);
+    const std::optional<QUrl> url = WallRowUtil::linkToOpen(address);
+    return url && platform::IRuntime::instance().openUrl(*url);
 }
 
 #include "moc_LinkTextConverter.cpp"

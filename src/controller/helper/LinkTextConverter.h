@@ -27,6 +27,6 @@ public:
     static QString getEmotionString(const QString &code, int fontSize);
     // Where a link leads: "http://" is put before "www.", and the scheme and the host are in lower case.
     static QString linkTarget(const QString &address);
-    // Opens an address of the web's schemes in the browser; answers false for any other.
+    // Opens an address by the wall's rule on schemes; answers false for one that is not opened.
     Q_INVOKABLE static bool openLink(const QString &address);
 };

@@ -1,5 +1,6 @@
 #include "controller/utils/PermissionUtil.h"
 
+#include "model/consts/enums/MessageType.h"
 #include "model/model/ApplicationModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
@@ -48,9 +49,27 @@ bool PermissionUtil::canDeleteComment(WallCommentVO *comment, RoomVO *room)
     return comment && (isCommentOwner(comment) || isRoomOwner(room));
 }
 
-bool PermissionUtil::isCardOwner(WallMessageVO *card)
+bool PermissionUtil::isMessageOwner(WallMessageVO *card)
 {
-    return card && isUser(card->clientId());
+    return card && !card->isInviteCard() && isUser(card->clientId());
+}
+
+bool PermissionUtil::canEditCard(WallMessageVO *card)
+{
+    return isMessageOwner(card) && !card->isPoll();
+}
+
+bool PermissionUtil::canChangeCard(RoomVO *room, WallMessageVO *card)
+{
+    return card && !card->isInviteCard() && (isMessageOwner(card) || isRoomOwner(room));
+}
+
+bool PermissionUtil::hasFile(WallMessageVO *card)
+{
+    if (!card || card->downloadingLink().isEmpty())
+        return false;
+    const QString type = card->getMessageType();
+    return type != MessageType::TEXT && type != MessageType::LINK;
 }
 
 #include "moc_PermissionUtil.cpp"

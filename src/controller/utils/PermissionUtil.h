@@ -6,8 +6,8 @@
 class RoomVO;
 class UserVO;
 class WallCommentVO;
-class WallMessageVO;
 class WallGroupVO;
+class WallMessageVO;
 
 // What the signed-in user may do with a room, a space or a member. Null allows nothing.
 class PermissionUtil : public QObject
@@ -28,5 +28,12 @@ public:
     Q_INVOKABLE static bool isCommentOwner(WallCommentVO *comment);
     // Its author, and the owner of the room.
     Q_INVOKABLE static bool canDeleteComment(WallCommentVO *comment, RoomVO *room);
-    Q_INVOKABLE static bool isCardOwner(WallMessageVO *card);
+
+    Q_INVOKABLE static bool isMessageOwner(WallMessageVO *card);
+    // Only its author edits a card, and no editor takes a poll.
+    Q_INVOKABLE static bool canEditCard(WallMessageVO *card);
+    // Making it public or private, and deleting it: its author and the room's owner.
+    Q_INVOKABLE static bool canChangeCard(RoomVO *room, WallMessageVO *card);
+    // Whether the card has a file to show, besides its text.
+    Q_INVOKABLE static bool hasFile(WallMessageVO *card);
 };

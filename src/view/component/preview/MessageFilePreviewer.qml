@@ -30,7 +30,7 @@ BaseMessagePreviewer {
     FileHolderComponent {
         id: holder
 
-        card: root.selectedMessage
+        selectedMessage: root.selectedMessage
         Layout.fillWidth: true
         onClicked: root.openHolder()
     }

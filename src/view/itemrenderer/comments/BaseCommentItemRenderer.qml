@@ -106,7 +106,7 @@ Item {
             id: timeLabel
 
             objectName: "timeLabel"
-            text: root.item ? CommentRowUtil.timeText(root.item.creationDateValue) : ""
+            text: root.item ? WallRowUtil.getDateTimeString(root.item.creationDateValue) : ""
             Layout.fillHeight: true
             Layout.bottomMargin: StyleConst.TIME_BOTTOM_PADDING
             verticalAlignment: Text.AlignBottom

@@ -23,7 +23,7 @@ BaseView {
     function onBackButton() {
         if (WallModel.imagePreviewVO)
             WallModel.imagePreviewVO = null;
-        else if (isVoting && PermissionUtil.isCardOwner(selectedMessage))
+        else if (isVoting && PermissionUtil.isMessageOwner(selectedMessage))
             viewState.isPollVoteState = false;
         else
             viewState.goBack();
@@ -45,6 +45,14 @@ BaseView {
         title: root.isVoting || !root.room ? root.kindTitle : root.roomTitle
         subtitle: root.isVoting ? root.roomTitle : ""
         onBackRequested: root.callBackButtonHandler()
+
+        SimpleIconActionButtonSkin {
+            objectName: "cardActions"
+            visible: !root.isVoting && root.selectedMessage !== null
+            text: Texts.get("CardDetailsView.cardActions")
+            iconSource: Icons.cardMenuIcon
+            onClicked: cardActionCallout.open()
+        }
     }
 
     ColumnLayout {
@@ -197,6 +205,28 @@ BaseView {
         }
     }
 
+    SelectedCardActionCallout {
+        id: cardActionCallout
+
+        isCommentsState: true
+        onChangeMuteStatus: root.cardsData.changeMuteStatus()
+        onPreviewFile: {
+            close();
+            WallModel.openCardFile(root.selectedMessage);
+        }
+        onChangePublicStatus: {
+            close();
+            root.cardsData.changePublicStatus();
+        }
+        onRemoveCard: root.cardsData.removeCard(false)
+        onRevote: {
+            close();
+            root.viewState.callAdminVote();
+        }
+        onEditCard: close()
+        onCancel: close()
+    }
+
     SelectedCommentActionCallout {
         id: commentMenu
 
@@ -213,6 +243,7 @@ BaseView {
 
     ImagePreviewComponent {
         anchors.fill: parent
+        z: 1
         uploadContentStateVO: root.viewState
     }
 
