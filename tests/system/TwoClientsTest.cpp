@@ -84,13 +84,13 @@ bool wasAsked(const demo::DemoService &service, const QString &operation, const 
 
 } // namespace
 
-// Two users, each with the real program: what one posts, the other is told of and opens.
+// Two users, each with the real program: what one posts, the other is told of, and sees on opening the push.
 class TwoClientsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aCardPostedOnOnePhoneOpensOnTheOther()
+    void aCardPostedOnOnePhoneShowsOnTheOther()
     {
         if (!test::isOnPrivateBus(this))
             return;
@@ -125,14 +125,15 @@ private slots:
             return QTest::qWaitFor([&] { return !service.requests("New_AddFeedback").isEmpty(); }, 3000);
         }));
 
-        // Omar's phone shows the rooms list, not that wall, so it tells him; his click opens the card.
+        // Omar's phone shows the rooms list, not that wall, so it tells him; his click opens the wall, new
+        // card and all.
         QVERIFY2(test::waitUntil([&] { return !desktop.shown.isEmpty(); }), "Omar was not told");
         QVERIFY2(desktop.shown.last().contains(text), qPrintable(desktop.shown.last()));
-        const QString card = QString::number(service.card(text).feedbackId);
+        service.clearRequests();
         QVERIFY(test::waitUntil([&] {
             emit desktop.ActionInvoked(uint(desktop.shown.size()), "default");
-            return wasAsked(service, "Multi_First_getComments", omar,
-                            [&](auto &asked) { return asked["FeedId"] == card; });
+            return wasAsked(service, "GetCards", omar,
+                            [&](auto &asked) { return asked["CourseKey"] == garden.key; });
         }));
         screen.shoot("TwoClients");
     }
