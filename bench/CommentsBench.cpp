@@ -54,6 +54,8 @@ double scrollingFrameOf(int count)
     QQuickItem *list =
         stage.show("MobileActionList { width: 360; height: 640; delegate: BaseCommentItemRenderer {} }",
                    {{"model", QVariant::fromValue(static_cast<QAbstractListModel *>(&comments))}});
+    if (!list)
+        qFatal("The thread did not show");
     stage.window().grabWindow();
     const auto scroll = [&] {
         for (int frame = 0; frame < 30; ++frame) {

@@ -2,6 +2,7 @@
 
 #include "controller/utils/WallRowUtil.h"
 #include "platform/IRuntime.h"
+#include "platform/Settings.h"
 
 #include <QHash>
 #include <QUrl>
@@ -178,7 +179,7 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
         return {};
     fontSize = fontSize > 0 ? fontSize : DEFAULT_FONT_SIZE;
 
-    const QString key = text + '_' + QString::number(fontSize);
+    const QString key = text + '_' + QString::number(fontSize) + (hasEmojiHost() ? "" : "_");
     if (const auto found = textMap().constFind(key); found != textMap().cend())
         return *found;
     const QString markup = formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize));
@@ -289,13 +290,26 @@ QString LinkTextConverter::codeText(char32_t codePoint)
 
 QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
 {
-    const QString key = code + '_' + QString::number(fontSize);
-    auto found = emoticonMap().find(key);
-    if (found == emoticonMap().end())
-        found = emoticonMap().insert(
-            key,
-            QString("<img src=\"image://emoji/%1\" width=\"%2\" height=\"%2\">").arg(code).arg(fontSize));
-    return *found;
+    // Without a host of pictures the characters stay, for the emoji font to draw.
+    const bool hasPictures = hasEmojiHost();
+    const QString key = code + '_' + QString::number(fontSize) + (hasPictures ? "" : "_");
+    if (const auto found = emoticonMap().constFind(key); found != emoticonMap().cend())
+        return *found;
+    if (!hasPictures) {
+        QString characters;
+        for (const QString &part : code.split('-')) {
+            const char32_t codePoint = part.toUInt(nullptr, 16);
+            characters += QString::fromUcs4(&codePoint, 1);
+        }
+        return *emoticonMap().insert(key, characters);
+    }
+    return *emoticonMap().insert(
+        key, QString("<img src=\"image://emoji/%1\" width=\"%2\" height=\"%2\">").arg(code).arg(fontSize));
+}
+
+bool LinkTextConverter::hasEmojiHost()
+{
+    return !platform::setting(platform::Setting::EmojiUrl).isEmpty();
 }
 
 QString LinkTextConverter::linkTarget(const QString &address)
