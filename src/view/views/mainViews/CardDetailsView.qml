@@ -223,7 +223,10 @@ BaseView {
             close();
             root.viewState.callAdminVote();
         }
-        onEditCard: close()
+        onEditCard: {
+            close();
+            root.cardsData.changeCard(root.selectedMessage);
+        }
         onCancel: close()
     }
 
