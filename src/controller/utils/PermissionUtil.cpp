@@ -1,6 +1,8 @@
 #include "controller/utils/PermissionUtil.h"
 
+#include "model/consts/enums/MessageType.h"
 #include "model/model/ApplicationModel.h"
+#include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
 
 namespace {
@@ -35,6 +37,29 @@ bool PermissionUtil::canChangeStatus(WallGroupVO *space, UserVO *member)
 bool PermissionUtil::canOpenOneToOne(UserVO *member)
 {
     return member && !isUser(member->id());
+}
+
+bool PermissionUtil::isMessageOwner(WallMessageVO *card)
+{
+    return card && !card->isInviteCard() && isUser(card->clientId());
+}
+
+bool PermissionUtil::canEditCard(WallMessageVO *card)
+{
+    return isMessageOwner(card) && !card->isPoll();
+}
+
+bool PermissionUtil::canChangeCard(RoomVO *room, WallMessageVO *card)
+{
+    return card && !card->isInviteCard() && (isMessageOwner(card) || isRoomOwner(room));
+}
+
+bool PermissionUtil::hasFile(WallMessageVO *card)
+{
+    if (!card || card->downloadingLink().isEmpty())
+        return false;
+    const QString type = card->getMessageType();
+    return type != MessageType::TEXT && type != MessageType::LINK;
 }
 
 #include "moc_PermissionUtil.cpp"

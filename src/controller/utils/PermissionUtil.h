@@ -6,6 +6,7 @@
 class RoomVO;
 class UserVO;
 class WallGroupVO;
+class WallMessageVO;
 
 // What the signed-in user may do with a room, a space or a member. Null allows nothing.
 class PermissionUtil : public QObject
@@ -14,6 +15,7 @@ class PermissionUtil : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_MOC_INCLUDE("model/vo/room/RoomVO.h")
+    Q_MOC_INCLUDE("model/vo/card/WallMessageVO.h")
 
 public:
     Q_INVOKABLE static bool isRoomOwner(RoomVO *room);
@@ -22,4 +24,12 @@ public:
     Q_INVOKABLE static bool isSpaceAdmin(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canChangeStatus(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canOpenOneToOne(UserVO *member);
+
+    Q_INVOKABLE static bool isMessageOwner(WallMessageVO *card);
+    // Only its author edits a card, and no editor takes a poll.
+    Q_INVOKABLE static bool canEditCard(WallMessageVO *card);
+    // Making it public or private, and deleting it: its author and the room's owner.
+    Q_INVOKABLE static bool canChangeCard(RoomVO *room, WallMessageVO *card);
+    // Whether the card has a file to show, besides its text.
+    Q_INVOKABLE static bool hasFile(WallMessageVO *card);
 };

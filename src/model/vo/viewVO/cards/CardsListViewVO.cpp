@@ -3,12 +3,15 @@
 #include "controller/command/cards/CardActionCommands.h"
 #include "controller/command/cards/GetCardsCommands.h"
 #include "controller/command/cards/PrepareCardsListCommand.h"
+#include "kit/androidClipboard/AndroidClipboard.h"
 #include "model/consts/enums/AppViewType.h"
+#include "model/model/ApplicationModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "platform/Settings.h"
 
 using kit::Commands;
 
@@ -16,6 +19,11 @@ CardsListViewVO::CardsListViewVO()
     : ConditionalUpdateViewStateVO(AppViewType::CARDS_VIEW, "CardsView",
                                    kit::commandClass<PrepareCardsListCommand>)
 {}
+
+int CardsListViewVO::refreshDelay()
+{
+    return qMax(1000, platform::setting(platform::Setting::WallRefreshMs).toInt());
+}
 
 std::optional<LoadWallCardsVo> CardsListViewVO::getLoadWallVO(const std::shared_ptr<RoomVO> &room,
                                                               int pageNumber, bool attachRoom, int loadGroups,
@@ -104,6 +112,12 @@ void CardsListViewVO::changePublicStatus()
     Commands::run<ChangePublicStatusCommand>(this);
 }
 
+void CardsListViewVO::copyCardText()
+{
+    if (const auto card = selectedWallMessage())
+        ApplicationModel::clipboard().putToClipboard(card->longDescription());
+}
+
 void CardsListViewVO::removeCard(bool stay)
 {
     Commands::run<RemoveCardCommand>(this, stay ? nullptr : navigationEvent());
@@ -128,6 +142,8 @@ void CardsListViewVO::onInactive()
 
 void CardsListViewVO::clearViewState()
 {
+    setIsSpacesMenuOpened(false);
+    setIsUsersMenuOpened(false);
     if (isMovedForward())
         return;
     chooseDestination();

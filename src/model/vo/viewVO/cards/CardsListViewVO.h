@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/consts/AppConst.h"
 #include "model/vo/card/LoadWallCardsVo.h"
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/space/WallGroupVO.h"
@@ -14,11 +15,20 @@ class CardsListViewVO : public ConditionalUpdateViewStateVO
     KIT_QML_TYPE
     // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
-    // The compose bar's text. It is emptied as the text is sent, and the text comes back if sending fails.
+    // The compose bar's text as it was sent, which the bar shows again should the post fail.
     KIT_FIELD(QString, cardMessage, setCardMessage)
+    KIT_FIELD(bool, isSpacesMenuOpened, setIsSpacesMenuOpened)
+    KIT_FIELD(bool, isUsersMenuOpened, setIsUsersMenuOpened)
+    // How often the wall asks for new cards while it is shown.
+    Q_PROPERTY(int refreshDelay READ refreshDelay CONSTANT)
+    // A wall that holds fewer cards than a page has none older to load.
+    Q_PROPERTY(int pageCardCount READ pageCardCount CONSTANT)
 
 public:
     CardsListViewVO();
+
+    static int refreshDelay();
+    static int pageCardCount() { return AppConst::WALL_PAGE_CARD_COUNT; }
 
     // The load of that room's current space; none for no room.
     static std::optional<LoadWallCardsVo> getLoadWallVO(const std::shared_ptr<RoomVO> &room,
@@ -65,6 +75,8 @@ public:
     Q_INVOKABLE void getMuteStatus();
     Q_INVOKABLE void changeMuteStatus();
     Q_INVOKABLE void changePublicStatus();
+    // Puts the selected card's text on the clipboard.
+    Q_INVOKABLE void copyCardText();
     // Unless it is to stay, the wall opens once the card is gone.
     Q_INVOKABLE void removeCard(bool stay = true);
 

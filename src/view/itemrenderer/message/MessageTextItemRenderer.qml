@@ -1,0 +1,4 @@
+import Kamro
+
+// A text card: its text is all it shows.
+BaseMessageContentItemRenderer {}

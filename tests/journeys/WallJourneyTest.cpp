@@ -1,0 +1,82 @@
+#include "model/model/RoomsModel.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/FakeRuntime.h"
+#include "support/view/Journey.h"
+
+namespace {
+
+int shownCards()
+{
+    return RoomsModel::selectedRoom()->currentGroup()->wallMessages().count();
+}
+
+void openGarden(Journey &journey)
+{
+    journey.storeSignIn();
+    journey.start();
+    QVERIFY(journey.reaches("RoomsView"));
+    journey.tap(QString("=") + demo::rooms::garden);
+    QVERIFY(journey.reaches("CardsView"));
+}
+
+} // namespace
+
+class WallJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensARoomAndReadsItsWallBackToTheFirstCard()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openGarden(journey);
+
+        QVERIFY(journey.sees(QString("=") + demo::cards::poll));
+        QVERIFY(journey.sees("=new"));
+        QCOMPARE(journey.value("title", "text"), demo::rooms::garden);
+        journey.screenshot("CardsView");
+        QCOMPARE(shownCards(), 20);
+
+        for (int i = 0; i < 12 && !journey.item("loadOlderCards"); ++i)
+            journey.drag("wallMessageList", {0, 250});
+        journey.tap("loadOlderCards");
+        QVERIFY(journey.waitUntil([] { return shownCards() == 48; }));
+        QVERIFY(journey.seesNo("loadOlderCards"));
+        QCOMPARE(service.requests("GetCards").last().variables["Paging"], "1");
+
+        journey.pressBack();
+        QVERIFY(journey.reaches("RoomsView"));
+    }
+
+    void theCardMenuMutesCopiesAndDeletes()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openGarden(journey);
+        const QString card = QString("=") + demo::cards::text;
+
+        journey.longPress(card);
+        QVERIFY(journey.sees("cardActionCallout"));
+        QVERIFY(journey.waitUntil([&] { return service.requests("MuteStatus").size() == 1; }));
+        journey.screenshot("SelectedCardActionCallout");
+        journey.tap("changeMuteStatus");
+        QVERIFY(journey.sees("=Unmute"));
+        QCOMPARE(service.requests("ChangeMuteStatus").value(0).variables["Mute"], "true");
+
+        journey.tap("copyCardText");
+        QVERIFY(journey.seesNo("cardActionCallout"));
+        QCOMPARE(fake<FakeRuntime>().clipboard, demo::cards::text);
+
+        journey.tap("showComments/moreActionsButton");
+        journey.tap("removeCard");
+        journey.tap("ok");
+        QVERIFY(journey.showsToast("The card was deleted."));
+        QVERIFY(journey.seesNo(card));
+        QCOMPARE(service.requests("New_DeleteItem").size(), 1);
+    }
+};
+
+KAMRO_TEST(WallJourneyTest)
+#include "WallJourneyTest.moc"
