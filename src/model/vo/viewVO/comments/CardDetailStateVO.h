@@ -1,24 +1,76 @@
 #pragma once
 
+#include "controller/command/interfaces/ISilentControlObject.h"
+#include "controller/command/interfaces/UploadObjects.h"
+#include "model/vo/UploadingFileVO.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
+#include "model/vo/comment/WallCommentVO.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
+#include "platform/Timer.h"
 
-// The selected card in full, with its comments.
-class CardDetailStateVO : public ConditionalUpdateViewStateVO
+class BaseCommentStateVO;
+
+// The selected card in full, with its comments. The card is always the one selected on the wall.
+class CardDetailStateVO : public ConditionalUpdateViewStateVO,
+                          public IDrawingUploadObject,
+                          public ISilentControlObject
 {
     Q_OBJECT
     KIT_QML_TYPE
+    Q_MOC_INCLUDE("model/vo/card/WallMessageVO.h")
+    Q_PROPERTY(UploadingFileVO *uploadingFileVO READ uploadingFileRecord NOTIFY uploadingFileVOChanged)
+    KIT_FIELD(QString, commentMessage, setCommentMessage)                        // what the compose bar shows
+    KIT_OBJECT_FIELD(WallCommentVO, selectedWallComment, setSelectedWallComment) // the one pressed and held
+    KIT_FIELD(bool, isPollVoteState, setIsPollVoteState) // the vote form shows in place of the thread
 
 public:
     CardDetailStateVO();
 
-    void loadComments(bool = false, bool = false) {}
-    void loadCommentsFromNotification() {}
-    void uploadDrawnImage(const QString &, const QString &) {}
+    // The newest page, silently, unless it is an older page. `calculateLastId` asks only for newer comments.
+    Q_INVOKABLE void loadComments(bool older = false, bool calculateLastId = false);
+    void loadCommentsFromNotification();
+    Q_INVOKABLE void deleteComment();
+    // Sends `commentMessage`, unless the text is blank.
+    Q_INVOKABLE void sendComment(const QString &text = {});
+    Q_INVOKABLE void changeComment(WallCommentVO *comment);
+    Q_INVOKABLE void uploadNewImage(bool fromGallery = true);
+    Q_INVOKABLE void uploadNewVideo();
+    Q_INVOKABLE void changePollAnswer();
+    Q_INVOKABLE void callAdminVote();
+
+    void uploadDrawnImage(const QString &file, const QString &tempDir) override;
+    std::shared_ptr<UploadingFileVO> uploadingFileVO() const override { return m_uploadingFileVO; }
+    bool isSilent() const override { return m_isSilent; }
+
+    void onShow() override;
+    void onActive() override;
+    void onInactive() override;
+    void clearViewState() override;
+    // Calls off the clearing that leaving the screen has set, for an opening that has begun.
+    void keepViewState();
 
     std::shared_ptr<LoadWallCommentsVo> loadCommentsInfo;
 
     kit::EventPtr textCommentStateEvent;
     kit::EventPtr imageCommentStateEvent;
     kit::EventPtr videoCommentStateEvent;
+
+signals:
+    void uploadingFileVOChanged();
+
+protected:
+    void clearPersistData() override;
+
+private:
+    UploadingFileVO *uploadingFileRecord() const { return m_uploadingFileVO.get(); }
+    // A request for the card shown; false when no card or room is open.
+    bool describeLoad(bool calculateLastId);
+    void runSilently(const kit::EventPtr &event);
+    // Opens the editor of new picture or video comments once the picker has filled it.
+    void pickFor(const std::shared_ptr<BaseCommentStateVO> &editor, const QString &type,
+                 kit::CommandClass picker);
+
+    bool m_isSilent = false;
+    std::shared_ptr<UploadingFileVO> m_uploadingFileVO = std::make_shared<UploadingFileVO>();
+    platform::Timer m_clearing;
 };

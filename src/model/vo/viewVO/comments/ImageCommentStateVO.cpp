@@ -3,7 +3,7 @@
 #include "model/consts/enums/AppViewType.h"
 
 ImageCommentStateVO::ImageCommentStateVO()
-    : BaseViewStateVO(AppViewType::EDIT_IMAGE_COMMENT_VIEW, "EditPictureCommentView")
+    : BaseCommentStateVO(AppViewType::EDIT_IMAGE_COMMENT_VIEW, "EditPictureCommentView")
 {}
 
 #include "moc_ImageCommentStateVO.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/comments/BaseCommentStateVO.h"
 
 // The editor of picture comments.
-class ImageCommentStateVO : public BaseViewStateVO
+class ImageCommentStateVO : public BaseCommentStateVO
 {
     Q_OBJECT
     KIT_QML_TYPE

@@ -3,7 +3,7 @@
 #include "model/consts/enums/AppViewType.h"
 
 VideoCommentStateVO::VideoCommentStateVO()
-    : BaseViewStateVO(AppViewType::EDIT_VIDEO_COMMENT_VIEW, "EditVideoCommentView")
+    : BaseCommentStateVO(AppViewType::EDIT_VIDEO_COMMENT_VIEW, "EditVideoCommentView")
 {}
 
 #include "moc_VideoCommentStateVO.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/comments/BaseCommentStateVO.h"
 
 // The editor of video comments.
-class VideoCommentStateVO : public BaseViewStateVO
+class VideoCommentStateVO : public BaseCommentStateVO
 {
     Q_OBJECT
     KIT_QML_TYPE

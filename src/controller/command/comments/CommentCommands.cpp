@@ -1,0 +1,131 @@
+#include "controller/command/comments/CommentCommands.h"
+
+#include "controller/utils/StringUtils.h"
+#include "controller/utils/mixpanel/MixpanelUtil.h"
+#include "model/model/WallModel.h"
+#include "model/vo/card/WallMessageVO.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/comments/BaseCommentStateVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+
+namespace {
+
+constexpr int QUOTED_LENGTH = 47;
+
+QString quoted(const QString &text)
+{
+    return text.size() > QUOTED_LENGTH ? text.left(QUOTED_LENGTH) + "..." : text;
+}
+
+} // namespace
+
+std::shared_ptr<CardDetailStateVO> SaveCommentCommand::state() const
+{
+    return data().object<CardDetailStateVO>();
+}
+
+void SaveCommentCommand::execute()
+{
+    RemoteCommand::execute();
+    const auto details = state();
+    m_card = details->selectedMessageVO();
+    m_room = selectedRoom();
+    m_text = StringUtils::escapeCarriageReturn(details->commentMessage());
+    if (!m_card || !m_room)
+        return onFailure();
+
+    service().saveComment(
+        m_room->courseKey(), *m_card, m_text,
+        handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
+        handler([this] {
+            WallModel::instance().setIsCommentSending(false);
+            onFailure();
+        }));
+    details->setCommentMessage({});
+}
+
+void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
+{
+    WallModel::instance().setIsCommentSending(false);
+    if (kit::toNumber(reply) != 1)
+        return onFailure();
+
+    MixpanelUtil::trackAddComment();
+    const auto details = state();
+    if (details->selectedMessageVO() == m_card)
+        details->loadComments();
+    onComplete();
+}
+
+void SaveCommentCommand::onFailure()
+{
+    // Only into the bar that it came from, and never over what the user has typed since.
+    const auto details = state();
+    if (details->isActive() && m_card && details->selectedMessageVO() == m_card
+        && details->commentMessage().isEmpty())
+        details->setCommentMessage(m_text);
+    fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
+}
+
+std::shared_ptr<BaseCommentStateVO> ChangeCommentCommand::state() const
+{
+    return data().object<BaseCommentStateVO>();
+}
+
+void ChangeCommentCommand::execute()
+{
+    RemoteCommand::execute();
+    const auto buffer = state()->changingCommentVO();
+    m_card = state()->selectedMessageVO();
+    m_comment = buffer ? buffer->commentVO() : nullptr;
+    if (!m_comment)
+        return fail(localeText("Command.AddFeedbackFault"));
+    m_text = buffer->description();
+
+    service().changeComment(m_comment->commentId(), m_text, handler([this] {
+                                if (m_card) {
+                                    for (const auto &comment : m_card->commentsCollection())
+                                        if (comment->commentId() == m_comment->commentId())
+                                            comment->setMessageText(m_text);
+                                }
+                                onComplete(kit::Data());
+                            }),
+                            failWith("Command.AddFeedbackFault"));
+}
+
+std::shared_ptr<CardDetailStateVO> RemoveCommentCommand::state() const
+{
+    return data().object<CardDetailStateVO>();
+}
+
+void RemoveCommentCommand::execute()
+{
+    RemoteCommand::execute();
+    const auto details = state();
+    m_card = details->selectedMessageVO();
+    m_room = selectedRoom();
+    m_comment = details->selectedWallComment();
+    const auto onFault = handler([this] {
+        WallModel::instance().setIsCommentSending(false);
+        fail(localeText("Command.deleteCommentFault"));
+    });
+    if (!m_card || !m_room || !m_comment)
+        return onFault();
+
+    service().removeComment(m_room->courseKey(), *m_card, *m_comment,
+                            handler([this] { removeFrom(*m_card); }), onFault);
+}
+
+void RemoveCommentCommand::removeFrom(WallMessageVO &card)
+{
+    // A reload may have put another object in the comment's place.
+    const int removed = card.commentsCollection().removeIf(
+        [this](const WallCommentVO &comment) { return comment.commentId() == m_comment->commentId(); });
+    if (removed > 0 && card.tCount() > 0)
+        card.setTCount(card.tCount() - removed);
+
+    const auto details = state();
+    if (details->selectedWallComment() == m_comment)
+        details->setSelectedWallComment(nullptr);
+    onComplete(details);
+}

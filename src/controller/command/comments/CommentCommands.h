@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controller/command/RemoteCommand.h"
+
+class BaseCommentStateVO;
+class CardDetailStateVO;
+
+// Acts on the comments of the card shown in the details. It keeps the card, the room and the comment that it
+// started with, whatever is selected when the service answers.
+class BaseCommentCommand : public RemoteCommand
+{
+protected:
+    std::shared_ptr<WallMessageVO> m_card;
+    std::shared_ptr<RoomVO> m_room;
+};
+
+// Posts the compose bar's text. The bar is emptied as the text goes out, and the text comes back if it fails.
+class SaveCommentCommand : public BaseCommentCommand
+{
+protected:
+    bool isSilent() const override { return true; }
+    void execute() override;
+
+private:
+    std::shared_ptr<CardDetailStateVO> state() const;
+    void onResultHandler(const QJsonValue &reply);
+    void onFailure();
+
+    QString m_text;
+};
+
+// Gives a comment a new text, from its editor. The busy flag stays up until the details show again.
+class ChangeCommentCommand : public BaseCommentCommand
+{
+protected:
+    bool isCompleteSilent() const override { return true; }
+    void execute() override;
+
+private:
+    std::shared_ptr<BaseCommentStateVO> state() const;
+
+    std::shared_ptr<WallCommentVO> m_comment;
+    QString m_text;
+};
+
+// Deletes the comment that was pressed and held.
+class RemoveCommentCommand : public BaseCommentCommand
+{
+protected:
+    bool isSilent() const override { return true; }
+    void execute() override;
+
+private:
+    std::shared_ptr<CardDetailStateVO> state() const;
+    void removeFrom(WallMessageVO &card);
+
+    std::shared_ptr<WallCommentVO> m_comment;
+};

@@ -1,0 +1,68 @@
+#include "controller/command/comments/PrepareCardDetailsCommand.h"
+
+#include "controller/command/comments/GetCardCommentsCommands.h"
+#include "controller/command/comments/PollCommands.h"
+#include "controller/utils/logger/Log.h"
+#include "kit/corecommands/SequenceCommand.h"
+#include "model/model/ApplicationModel.h"
+#include "model/model/WallModel.h"
+#include "model/vo/InvokeDataVO.h"
+#include "model/vo/card/WallMessageVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+
+std::shared_ptr<CardDetailStateVO> PrepareCardDetailsCommand::state() const
+{
+    return data().object<CardDetailStateVO>();
+}
+
+void PrepareCardDetailsCommand::execute()
+{
+    LogUtil::logToFile("PrepareCardDetailsCommand executed");
+    const auto details = state();
+    details->keepViewState();
+    // Back from the details always leads to the wall, also after an opening from a push.
+    details->setPreviousState(WallModel::instance().cardsListViewVO().get());
+
+    // A target that names no card is the wall's to take.
+    ApplicationModel &application = ApplicationModel::instance();
+    if (application.invokeData && application.invokeData->isCard()) {
+        const auto target = std::exchange(application.invokeData, nullptr);
+        details->needUpdate = true;
+        if (!details->loadCommentsInfo)
+            details->loadCommentsInfo =
+                std::make_shared<LoadWallCommentsVo>(QString(), QString(), 0, 0, 0, 0, 0);
+        details->loadCommentsInfo->getFromInvokeData(target.get());
+        details->loadCommentsInfo->calculateLastId = false;
+    }
+
+    if (!details->needUpdate || !details->loadCommentsInfo)
+        return onComplete(details);
+
+    m_request = details->loadCommentsInfo;
+    application.setIsAppBusy(true);
+    runNested(
+        m_request->isPoll()
+            ? kit::sequenceEvent<GetCardCommentsDefaultCommand, CheckUserVotedCommand, GetPollAnswersCommand>(
+                details, finishEvent(true), finishEvent(false))
+            : kit::commandEvent<GetCardCommentsDefaultCommand>(details, finishEvent(true),
+                                                               finishEvent(false)));
+}
+
+bool PrepareCardDetailsCommand::preComplete(const kit::Result &)
+{
+    if (!m_request)
+        return true;
+    const auto details = state();
+    if (m_request->isPoll())
+        details->setIsPollVoteState(!m_request->isPollVoted);
+    if (const auto card = details->selectedMessageVO())
+        emit card->commentsCollection().hardRefresh();
+    return true;
+}
+
+bool PrepareCardDetailsCommand::preFault(const kit::Result &)
+{
+    ApplicationModel::instance().setIsAppBusy(false);
+    return true;
+}
