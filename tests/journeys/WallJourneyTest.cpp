@@ -39,8 +39,6 @@ private slots:
         journey.screenshot("CardsView");
         QCOMPARE(shownCards(), 20);
 
-        for (int i = 0; i < 12 && !journey.item("loadOlderCards"); ++i)
-            journey.drag("wallMessageList", {0, 250});
         journey.tap("loadOlderCards");
         QVERIFY(journey.waitUntil([] { return shownCards() == 48; }));
         QVERIFY(journey.seesNo("loadOlderCards"));
@@ -48,6 +46,28 @@ private slots:
 
         journey.pressBack();
         QVERIFY(journey.reaches("RoomsView"));
+    }
+
+    void postsATextFromTheComposeBarAndGetsItBackWhenThatFails()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openGarden(journey);
+
+        journey.fill("commentText", "Who has the key to the shed?");
+        journey.tap("sendComment");
+        QVERIFY(journey.sees("=Who has the key to the shed?"));
+        QCOMPARE(journey.value("commentText", "text"), "");
+        QCOMPARE(service.requests("New_AddFeedback").size(), 1);
+
+        service.fail("New_AddFeedback");
+        journey.fill("commentText", "  ");
+        journey.tap("sendComment");
+        journey.fill("commentText", "The gate is open until six.");
+        journey.tap("sendComment");
+        QVERIFY(journey.waitUntil(
+            [&] { return journey.value("commentText", "text") == "The gate is open until six."; }));
+        QCOMPARE(service.requests("New_AddFeedback").size(), 2);
     }
 
     void theCardMenuMutesCopiesAndDeletes()

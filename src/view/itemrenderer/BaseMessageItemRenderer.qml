@@ -21,7 +21,8 @@ BaseGroupItemRenderer {
 
     objectName: "showComments"
     contentHolder: holder
-    implicitHeight: column.implicitHeight + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
+    // Whole pixels: a list whose rows are a fraction high can keep laying itself out at its beginning.
+    implicitHeight: Math.ceil(column.implicitHeight) + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
     radius: 2
     Accessible.name: `${authorName}, ${time.text}: ${(item?.isPoll ? item?.question : item?.longDescription)?.slice(0, 200) ?? ""}`
     contentRenderer: ({
@@ -75,6 +76,7 @@ BaseGroupItemRenderer {
                     font.bold: true
                     font.pixelSize: 14
                     maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                 }
 
@@ -111,7 +113,7 @@ BaseGroupItemRenderer {
             id: holder
 
             width: column.width
-            height: root.currentContentRenderer?.implicitHeight ?? 0
+            height: Math.ceil(root.currentContentRenderer?.implicitHeight ?? 0)
         }
     }
 

@@ -14,7 +14,7 @@ MouseLongPressHolder {
 
     state: WallRowUtil.getState(selectedMessage)
     implicitWidth: 240
-    implicitHeight: Math.max(56, content.implicitHeight + 16)
+    implicitHeight: 60
     Accessible.name: state === "file" ? Texts.get("FileHolderComponent.openFile", name.text) : Texts.get("FileHolderComponent.openLink", name.text)
 
     Rectangle {
@@ -59,8 +59,7 @@ MouseLongPressHolder {
 
                 text: root.state === "docLink" ? Texts.get("FileHolderComponent.document") : root.address.slice(0, 500)
                 font.bold: root.state !== "link"
-                maximumLineCount: root.state === "link" ? 2 : 1
-                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 1
                 Layout.fillWidth: true
             }
 

@@ -10,7 +10,7 @@ BaseMessageContentItemRenderer {
     RoundedGroupBitmapImage {
         objectName: "openFile"
         width: root.width
-        height: Math.round(width * Math.min(1.25, Math.max(0.4, root.imageRatio || 0.5)))
+        height: Math.min(400, Math.round(width * Math.min(1.25, Math.max(0.4, root.imageRatio || 0.5))))
         visible: root.imageSource !== ""
         source: root.imageSource
         Accessible.name: Texts.get("MessageImageItemRenderer.open")

@@ -54,7 +54,7 @@ BaseMessageContentItemRenderer {
 
         objectName: "openFile"
         width: root.width
-        height: Math.round(width * 0.5)
+        height: Math.min(300, Math.round(width * 0.5))
         visible: root.imageSource !== ""
         source: root.imageSource
         Accessible.name: Texts.get("MessageImageItemRenderer.open")

@@ -14,7 +14,7 @@ BaseMessageContentItemRenderer {
 
         objectName: "openFile"
         width: root.width
-        height: Math.round(width * Math.min(1, Math.max(0.4, root.imageRatio || 0.5625)))
+        height: Math.min(400, Math.round(width * Math.min(1, Math.max(0.4, root.imageRatio || 0.5625))))
         source: root.imageSource
         Accessible.name: Texts.get(root.messageData?.isFileDownloaded ? "MessageVideoItemRenderer.play" : "MessageVideoItemRenderer.download")
         onClicked: WallModel.openCardFile(root.messageData)

@@ -58,6 +58,11 @@ UserMenuBaseView {
             viewState.loadUsers();
     }
 
+    function sendCard() {
+        viewState.cardMessage = wallTextInputComponent.commentText;
+        viewState.addTextCard();
+    }
+
     bgColor: Theme.background
     // Set at sending, and put back should the post fail.
     onSentMessageChanged: wallTextInputComponent.commentText = sentMessage
@@ -133,9 +138,6 @@ UserMenuBaseView {
         MobileActionList {
             id: wallMessageList
 
-            // Until the user reaches the first card, older ones are not asked for.
-            readonly property bool isAtFirstCard: count > 0 && contentY - originY < height / 2
-
             objectName: "wallMessageList"
             model: root.space?.wallMessages ?? null
             spacing: 6
@@ -162,15 +164,29 @@ UserMenuBaseView {
             id: wallTextInputComponent
 
             Layout.fillWidth: true
+            onSendComment: root.sendCard()
+        }
+
+        CardActionsComponent {
+            extendedView: true
+            Layout.fillWidth: true
+            onTakeImage: root.viewState.createImageMessage(true)
+            onTakePhoto: root.viewState.createImageMessage(false)
+            onTakeVideo: root.viewState.createVideoMessage()
+            onAddNoteInited: root.viewState.createTextMessage()
+            onAddPollInited: root.viewState.createPollMessage(false)
+            onAddRegPollInited: root.viewState.createPollMessage(true)
+            onAddLinkInited: root.viewState.createLinkMessage(false)
+            onAddGoogleLinkInited: root.viewState.createLinkMessage(true)
         }
     }
 
-    // Over the list's first card, once the reader has come up to it.
+    // Over the top of the list, while the space has older cards to show.
     WhiteUpGreyDownStateButtonSkin {
         objectName: "loadOlderCards"
         anchors.horizontalCenter: parent.horizontalCenter
         y: wallMessageList.y + 12
-        visible: root.showMessagesListActionContent && wallMessageList.isAtFirstCard
+        visible: root.showMessagesListActionContent
         cornerRadius: height / 2
         text: Texts.get("CardsView.loadOlder")
         iconSource: Icons.history
@@ -189,6 +205,10 @@ UserMenuBaseView {
         onPreviewFile: {
             close();
             WallModel.openCardFile(root.viewState.selectedWallMessage);
+        }
+        onEditCard: {
+            close();
+            root.viewState.changeCard(root.viewState.selectedWallMessage);
         }
         onChangePublicStatus: {
             close();

@@ -15,7 +15,7 @@ class CardsListViewVO : public ConditionalUpdateViewStateVO
     KIT_QML_TYPE
     // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
-    // The compose bar's text as it was sent, which the bar shows again should the post fail.
+    // The compose bar's text. It is emptied as the text is sent, and the text comes back if sending fails.
     KIT_FIELD(QString, cardMessage, setCardMessage)
     KIT_FIELD(bool, isSpacesMenuOpened, setIsSpacesMenuOpened)
     KIT_FIELD(bool, isUsersMenuOpened, setIsUsersMenuOpened)
