@@ -39,6 +39,16 @@ bool PermissionUtil::canOpenOneToOne(UserVO *member)
     return member && !isUser(member->id());
 }
 
+bool PermissionUtil::isCommentOwner(WallCommentVO *comment)
+{
+    return comment && isUser(comment->clientId());
+}
+
+bool PermissionUtil::canDeleteComment(WallCommentVO *comment, RoomVO *room)
+{
+    return comment && (isCommentOwner(comment) || isRoomOwner(room));
+}
+
 bool PermissionUtil::isMessageOwner(WallMessageVO *card)
 {
     return card && !card->isInviteCard() && isUser(card->clientId());

@@ -5,6 +5,7 @@
 
 class RoomVO;
 class UserVO;
+class WallCommentVO;
 class WallGroupVO;
 class WallMessageVO;
 
@@ -24,6 +25,9 @@ public:
     Q_INVOKABLE static bool isSpaceAdmin(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canChangeStatus(WallGroupVO *space, UserVO *member);
     Q_INVOKABLE static bool canOpenOneToOne(UserVO *member);
+    Q_INVOKABLE static bool isCommentOwner(WallCommentVO *comment);
+    // Its author, and the owner of the room.
+    Q_INVOKABLE static bool canDeleteComment(WallCommentVO *comment, RoomVO *room);
 
     Q_INVOKABLE static bool isMessageOwner(WallMessageVO *card);
     // Only its author edits a card, and no editor takes a poll.

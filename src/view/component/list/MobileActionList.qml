@@ -85,7 +85,10 @@ BaseList {
             if (root.itemAtIndex(row)?.y === root.contentY + rowOffset)
                 return;
             root.positionViewAtIndex(row, ListView.Beginning);
-            root.contentY = root.itemAtIndex(row).y - rowOffset;
+            // A row of another kind's height may not be laid out yet; the view then stays where it was put.
+            const item = root.itemAtIndex(row);
+            if (item)
+                root.contentY = item.y - rowOffset;
         }
 
         function keepSoon() {

@@ -6,8 +6,10 @@
 #include "controller/command/comments/PrepareCardDetailsCommand.h"
 #include "controller/command/fileSelect/SelectCommands.h"
 #include "controller/command/upload/UploadCommands.h"
+#include "kit/androidClipboard/AndroidClipboard.h"
 #include "model/consts/enums/AppViewType.h"
 #include "model/consts/enums/MessageType.h"
+#include "model/model/ApplicationModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/card/WallMessageVO.h"
@@ -16,6 +18,7 @@
 #include "model/vo/viewVO/comments/ImageCommentStateVO.h"
 #include "model/vo/viewVO/comments/TextCommentStateVO.h"
 #include "model/vo/viewVO/comments/VideoCommentStateVO.h"
+#include "platform/Settings.h"
 
 using kit::Commands;
 
@@ -66,6 +69,12 @@ void CardDetailStateVO::loadCommentsFromNotification()
 void CardDetailStateVO::deleteComment()
 {
     Commands::run<RemoveCommentCommand>(this);
+}
+
+void CardDetailStateVO::copyComment() const
+{
+    if (m_selectedWallComment)
+        ApplicationModel::clipboard().putToClipboard(m_selectedWallComment->messageText());
 }
 
 void CardDetailStateVO::sendComment(const QString &text)
@@ -130,6 +139,12 @@ void CardDetailStateVO::uploadDrawnImage(const QString &file, const QString &tem
     m_uploadingFileVO->setTempDirectoriesList({tempDir});
     emit uploadingFileVOChanged();
     Commands::run<UploadDrawnCommentMediaCommand>(this);
+}
+
+int CardDetailStateVO::refreshDelay()
+{
+    return std::max(1000,
+                    kit::toInt32(kit::toNumber(platform::setting(platform::Setting::CommentsRefreshMs))));
 }
 
 void CardDetailStateVO::onShow()

@@ -21,7 +21,8 @@ class CardDetailStateVO : public ConditionalUpdateViewStateVO,
     Q_PROPERTY(UploadingFileVO *uploadingFileVO READ uploadingFileRecord NOTIFY uploadingFileVOChanged)
     KIT_FIELD(QString, commentMessage, setCommentMessage)                        // what the compose bar shows
     KIT_OBJECT_FIELD(WallCommentVO, selectedWallComment, setSelectedWallComment) // the one pressed and held
-    KIT_FIELD(bool, isPollVoteState, setIsPollVoteState) // the vote form shows in place of the thread
+    KIT_FIELD(bool, isPollVoteState, setIsPollVoteState)    // the vote form shows in place of the thread
+    Q_PROPERTY(int refreshDelay READ refreshDelay CONSTANT) // between background loads of the thread
 
 public:
     CardDetailStateVO();
@@ -30,6 +31,8 @@ public:
     Q_INVOKABLE void loadComments(bool older = false, bool calculateLastId = false);
     void loadCommentsFromNotification();
     Q_INVOKABLE void deleteComment();
+    // Puts the text of the comment pressed and held on the clipboard.
+    Q_INVOKABLE void copyComment() const;
     // Sends `commentMessage`, unless the text is blank.
     Q_INVOKABLE void sendComment(const QString &text = {});
     Q_INVOKABLE void changeComment(WallCommentVO *comment);
@@ -41,6 +44,7 @@ public:
     void uploadDrawnImage(const QString &file, const QString &tempDir) override;
     std::shared_ptr<UploadingFileVO> uploadingFileVO() const override { return m_uploadingFileVO; }
     bool isSilent() const override { return m_isSilent; }
+    static int refreshDelay();
 
     void onShow() override;
     void onActive() override;

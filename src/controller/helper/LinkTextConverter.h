@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Turns a comment's text into the markup that a link text field shows: the text as typed, with its line
+// breaks, emoji as pictures and web addresses as links. Nothing that the text holds can become markup of its
+// own, and the only pictures are those of "image://emoji/<code>", named by the characters. Each text is
+// converted once per run and size.
+class LinkTextConverter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static constexpr int DEFAULT_FONT_SIZE = 36;
+
+    // In time linear in the text's length. A size of 0 counts as the default.
+    Q_INVOKABLE static QString getHtmlString(const QString &text, int fontSize = 0);
+
+    // The steps, on a text whose "<", ">" and "&" have been escaped.
+    static QString replaceEmoticons(const QString &text, int fontSize);
+    static QString formatLinks(const QString &markup);
+    // A code point as the emoji set names it: lower-case hexadecimal, without leading zeros.
+    static QString codeText(char32_t codePoint);
+    static QString getEmotionString(const QString &code, int fontSize);
+    // Where a link leads: "http://" is put before "www.", and the scheme and the host are in lower case.
+    static QString linkTarget(const QString &address);
+    // Opens an address by the wall's rule on schemes; answers false for one that is not opened.
+    Q_INVOKABLE static bool openLink(const QString &address);
+};

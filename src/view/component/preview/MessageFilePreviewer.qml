@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Kamro
+
+// A file card: its text, and the file, which a tap downloads and then opens.
+BaseMessagePreviewer {
+    id: root
+
+    readonly property Item fileGroup: holder
+    property alias fileHolder: holder
+
+    function openHolder() {
+        openFile();
+    }
+
+    messageLabel: label
+    isMessageCollapsible: label.truncated || !isMessageCollapsed
+
+    LinkTextField {
+        id: label
+
+        objectName: "messageLabel"
+        source: root.selectedMessage?.longDescription ?? ""
+        maximumLineCount: root.maxMessageTextLines > 0 ? root.maxMessageTextLines : 100000
+        elide: Text.ElideRight
+        horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
+        Layout.fillWidth: true
+    }
+
+    FileHolderComponent {
+        id: holder
+
+        selectedMessage: root.selectedMessage
+        Layout.fillWidth: true
+        onClicked: root.openHolder()
+    }
+}

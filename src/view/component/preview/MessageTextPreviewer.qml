@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Kamro
+
+// A text card. The button is offered while the text is longer than 3 lines.
+BaseMessagePreviewer {
+    id: root
+
+    messageLabel: label
+    isMessageCollapsible: label.truncated || !isMessageCollapsed
+
+    LinkTextField {
+        id: label
+
+        objectName: "messageLabel"
+        source: root.selectedMessage?.longDescription ?? ""
+        maximumLineCount: root.maxMessageTextLines > 0 ? root.maxMessageTextLines : 100000
+        elide: Text.ElideRight
+        horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
+        Layout.fillWidth: true
+    }
+}

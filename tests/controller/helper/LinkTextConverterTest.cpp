@@ -1,0 +1,95 @@
+#include "controller/helper/LinkTextConverter.h"
+
+#include "support/Test.h"
+
+namespace {
+
+QString picture(const QString &code)
+{
+    return QString("<img src=\"image://emoji/%1\" width=\"36\" height=\"36\">").arg(code);
+}
+
+QString anchor(const QString &target, const QString &text)
+{
+    return QString("<a href=\"%1\"><font color=\"#0000FF\">%2</font></a>").arg(target, text);
+}
+
+QString fromCodePoints(std::initializer_list<char32_t> codePoints)
+{
+    return QString::fromUcs4(std::data(codePoints), qsizetype(codePoints.size()));
+}
+
+} // namespace
+
+class LinkTextConverterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convertsTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("markup");
+
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("markup shows as typed") << "<b>&amp;</b> \"x\""
+                                               << "&lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;";
+        QTest::newRow("line breaks") << "a\r\nb\nc\rd"
+                                     << "a<br/>b<br/>c<br/>d";
+        QTest::newRow("outside the basic plane")
+            << fromCodePoints({'a', 0x1F1E9, 'b'}) << "a" + picture("1f1e9") + "b";
+        QTest::newRow("single unit") << "\u00A9 \u2702" << picture("a9") + " " + picture("2702");
+        QTest::newRow("a flag") << fromCodePoints({0x1F1FA, 0x1F1F8}) << picture("1f1fa-1f1f8");
+        QTest::newRow("not a flag") << fromCodePoints({0x1F1FA, 0x1F1E9})
+                                    << picture("1f1fa") + picture("1f1e9");
+        QTest::newRow("keycap") << "1\u20E3" << picture("31-20e3");
+        QTest::newRow("keycap as typed") << "x 1\uFE0F\u20E3!"
+                                         << "x " + picture("31-20e3") + "!";
+        QTest::newRow("text selector") << "\u26A0\uFE0E" << picture("26a0");
+        QTest::newRow("emoji selector") << "ax\uFE0F"
+                                        << "a" + picture("78");
+        QTest::newRow("selector after a picture") << "\u2702\uFE0F" << picture("2702");
+        QTest::newRow("www") << "see www.Kamro.App/Some/Path"
+                             << "see " + anchor("http://www.kamro.app/Some/Path", "www.Kamro.App/Some/Path");
+        QTest::newRow("scheme in capitals")
+            << "HTTPS://A.B:8080" << anchor("https://a.b:8080", "HTTPS://A.B:8080");
+        QTest::newRow("single name") << "http://localhost"
+                                     << "http://localhost";
+        QTest::newRow("after a bracket") << "(www.a.b)"
+                                         << "(www.a.b)";
+        QTest::newRow("end of a sentence") << "www.a.b." << anchor("http://www.a.b", "www.a.b") + ".";
+        QTest::newRow("path takes the dot") << "www.a.b/c." << anchor("http://www.a.b/c.", "www.a.b/c.");
+        QTest::newRow("after a line break") << "x\nwww.a.b"
+                                            << "x<br/>" + anchor("http://www.a.b", "www.a.b");
+        QTest::newRow("after a picture")
+            << "\u2702www.a.b" << picture("2702") + anchor("http://www.a.b", "www.a.b");
+        QTest::newRow("no quote in a link")
+            << "http://a.b/\"onclick=x" << anchor("http://a.b/", "http://a.b/") + "&quot;onclick=x";
+        QTest::newRow("an ampersand in a link")
+            << "http://a.b/?x=1&y=2" << anchor("http://a.b/?x=1&amp;y=2", "http://a.b/?x=1&amp;y=2");
+        QTest::newRow("no tag in a link")
+            << "http://a.b/<img>" << anchor("http://a.b/", "http://a.b/") + "&lt;img&gt;";
+    }
+
+    void convertsTextAsTyped()
+    {
+        QFETCH(QString, text);
+        QTEST(LinkTextConverter::getHtmlString(text), "markup");
+    }
+
+    void picturesTakeTheSizeOfTheirText()
+    {
+        QCOMPARE(LinkTextConverter::getHtmlString("\u00A9", 15),
+                 "<img src=\"image://emoji/a9\" width=\"15\" height=\"15\">");
+    }
+
+    void opensOnlyTheWebsSchemes()
+    {
+        for (const QString address : {"javascript:alert(1)", "file:///etc/passwd", "kamro://open", ""})
+            QVERIFY2(!LinkTextConverter::openLink(address), qPrintable(address));
+    }
+};
+
+KAMRO_TEST(LinkTextConverterTest)
+#include "LinkTextConverterTest.moc"
