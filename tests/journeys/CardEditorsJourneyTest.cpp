@@ -11,7 +11,7 @@
 
 namespace {
 
-// Maya, with her garden open and its main space current.
+// Maya, on the wall of her garden's main space.
 struct Garden
 {
     Garden()
@@ -19,18 +19,21 @@ struct Garden
         journey.storeSignIn();
         journey.start();
         QVERIFY(journey.reaches("RoomsView"));
-        RoomListViewVO &rooms = *RoomsModel::instance().roomListViewVO();
-        QVERIFY(journey.waitUntil([&] { return rooms.roomsLoaded(); }));
-        room =
-            CollectionUtil::getObjectById(rooms.roomsCollection(), demo::rooms::garden, &RoomVO::courseName);
+        journey.tap(QString("=") + demo::rooms::garden);
+        QVERIFY(journey.reaches("CardsView"));
+        room = RoomsModel::selectedRoom();
     }
 
-    // The wall of the garden. Opening the rooms list lets go of the room, which the wall would keep.
-    CardsListViewVO &wall() const
+    CardsListViewVO &wall() const { return *WallModel::instance().cardsListViewVO(); }
+
+    std::shared_ptr<WallMessageVO> card(const QString &text) const
     {
-        RoomsModel::instance().roomListViewVO()->setSelectedRoom(room);
-        return *WallModel::instance().cardsListViewVO();
+        return CollectionUtil::getObjectById(room->generalGroup()->wallMessages(), text,
+                                             &WallMessageVO::longDescription);
     }
+
+    // From the toolbar under the compose bar.
+    void add(const QString &button) { journey.tap("cardActions/" + button); }
 
     bool posted(const QString &text) const
     {
@@ -66,7 +69,7 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.wall().createTextMessage();
+        garden.add("addNoteInited");
         QVERIFY(journey.sees("description"));
         QVERIFY(journey.value("doNotification", "checked").toBool());
         garden.saveRefused("wrongCardDescriptionAlert");
@@ -78,17 +81,22 @@ private slots:
         journey.press(Qt::Key_Tab);
         QVERIFY(journey.item("goBack")->hasActiveFocus());
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(garden.posted("Compost delivery on Monday.\r\nPlease keep the gate clear."));
+        const auto card = garden.card("Compost delivery on Monday.\r\nPlease keep the gate clear.");
+        QVERIFY(card);
+        QVERIFY(journey.sees("=Compost delivery on Monday.\r\nPlease keep the gate clear."));
+        journey.screenshot("CardsView-toolbar");
+        journey.resize(800, 1280);
+        journey.screenshot("CardsView-toolbar-tablet");
+        journey.resize(360, 640);
 
-        const auto card = garden.room->generalGroup()->wallMessages().at(
-            garden.room->generalGroup()->wallMessages().count() - 1);
         garden.wall().changeCard(card.get());
         QVERIFY(journey.sees("=" + localeText("EditCardView.changeTextHeader")));
         QVERIFY(journey.seesNo("doNotification"));
         journey.fill("description", "Compost comes on Tuesday.");
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QCOMPARE(card->longDescription(), "Compost comes on Tuesday.");
     }
 
@@ -96,7 +104,7 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.wall().createLinkMessage(false);
+        garden.add("addLinkInited");
         journey.fill("description", "Worth a read");
         journey.fill("link", "example.org/guide");
         garden.saveRefused("LinkCardStateVO.linkWrongFormatAlert");
@@ -106,11 +114,11 @@ private slots:
         journey.fill("link", "https://example.org/Guide?Page=2");
         journey.screenshot("EditLinkView");
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(garden.posted("Worth a read"));
         QCOMPARE(garden.service.requests("New_AddLinkH").last()["Linkk"], "https://example.org/Guide?Page=2");
 
-        garden.wall().createLinkMessage(true);
+        garden.add("addGoogleLinkInited");
         QVERIFY(journey.sees(
             "=" + localeText("mobile.mobileRoomView.wallComponent.controls.new_googleLink_header")));
         journey.fill("link", "https://example.org/d/1");
@@ -121,7 +129,7 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.wall().createPollMessage(false);
+        garden.add("addPollInited");
         journey.fill("question", "Shall we plant sunflowers?");
         journey.fill("answer1/answer", " Yes ");
         garden.saveRefused("PollCardStateVO.pollWrongFormatAlert");
@@ -145,7 +153,7 @@ private slots:
         journey.pressBack();
         QVERIFY(journey.sees("question"));
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(garden.posted("Shall we plant sunflowers?"));
         const demo::Request sent = garden.service.requests("New_AddPool").last();
         QCOMPARE(sent["Answ2"], "Only along the fence");
@@ -156,14 +164,14 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.wall().createPollMessage(true);
+        garden.add("addRegPollInited");
         QVERIFY(journey.sees("question"));
         QVERIFY(journey.seesNo("answer1"));
         QVERIFY(journey.seesNo("pictureButtons"));
         garden.saveRefused("PollCardStateVO.regpollWrongFormatAlert");
         journey.fill("question", "Sweep the shed before Sunday");
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(garden.posted("Sweep the shed before Sunday"));
     }
 
@@ -171,28 +179,21 @@ private slots:
     {
         Garden garden;
         Journey &journey = garden.journey;
-        garden.wall().reloadCardsForRoom();
-        const auto card = [&](const QString &text) {
-            return CollectionUtil::getObjectById(garden.room->generalGroup()->wallMessages(), text,
-                                                 &WallMessageVO::longDescription);
-        };
-        QVERIFY(journey.waitUntil([&] { return card(demo::cards::pdf) && card(demo::cards::video); }));
-
-        garden.wall().changeCard(card(demo::cards::pdf).get());
+        garden.wall().changeCard(garden.card(demo::cards::pdf).get());
         QVERIFY(journey.sees("fileIcon"));
         journey.fill("description", " ");
         garden.saveRefused("wrongCardDescriptionAlert");
         journey.fill("description", "The planting plan, second draft");
         journey.screenshot("EditFileView");
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
-        QVERIFY(card("The planting plan, second draft"));
+        QVERIFY(journey.reaches("CardsView"));
+        QVERIFY(garden.card("The planting plan, second draft"));
 
-        garden.wall().changeCard(card(demo::cards::video).get());
+        garden.wall().changeCard(garden.card(demo::cards::video).get());
         QVERIFY(journey.sees("bitmapImage"));
         journey.screenshot("EditVideoView");
         journey.pressBack();
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(garden.service.requests("New_EditMessage").size() == 1);
     }
 
@@ -201,7 +202,7 @@ private slots:
         Garden garden;
         Journey &journey = garden.journey;
         fake<FakeMediaPicker>().queueFile(pictures::file("beds.jpg", pictures::jpeg({400, 300})));
-        garden.wall().createImageMessage(true);
+        garden.add("takeImage");
         QVERIFY(journey.sees("picture"));
         QVERIFY(journey.sees("doNotification"));
         journey.fill("description", "השתילים החדשים ליד השער");
@@ -209,7 +210,7 @@ private slots:
         journey.resize(800, 1280);
         journey.screenshot("EditPictureView-tablet");
         journey.tap("save");
-        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.reaches("CardsView"));
         QVERIFY(journey.showsToast(localeText("Command.mediaFileComplete")));
         QCOMPARE(garden.service.requests("Uploader.ashx").last()["Descc"], "השתילים החדשים ליד השער");
     }

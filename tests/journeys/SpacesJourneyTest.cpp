@@ -6,9 +6,6 @@
 #include "support/FakeAddressBook.h"
 #include "support/view/Journey.h"
 
-#include <QQmlAbstractUrlInterceptor>
-#include <QTemporaryDir>
-
 namespace {
 
 QString text(const QString &shown)
@@ -16,102 +13,14 @@ QString text(const QString &shown)
     return "=" + shown;
 }
 
-// Until the wall screen is written, its title bar and its two panels stand in for it, wired as it wires them.
-class WallStandIn : public QQmlAbstractUrlInterceptor
-{
-public:
-    WallStandIn()
-    {
-        QFile file(m_folder.filePath("CardsView.qml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"(import QtQuick
-import Kamro
-
-UserMenuBaseView {
-    id: root
-
-    required property CardsListViewVO viewState
-    readonly property RoomVO room: RoomsModel.roomListViewVO.selectedRoom
-
-    function onBackButton() {
-        if (isMenuOpened || isUsersListOpened)
-            panelsDismissed();
-        else
-            viewState.goBack();
-    }
-    function afterPanels(action) {
-        isMenuOpened = false;
-        isUsersListOpened = false;
-        panelAction.start(action);
-    }
-
-    menuContent: ComunityGroupsMenuComponent {
-        anchors.fill: parent
-        room: root.room
-        onNavigateToSpace: space => root.afterPanels(() => root.viewState.navigateToSpace(space))
-        onChangeSpace: space => root.afterPanels(() => root.viewState.changeSpace(space))
-        onAddNewSpace: root.afterPanels(() => root.viewState.addNewSpace())
-        onEditRoom: root.afterPanels(() => root.viewState.editRoom())
-    }
-
-    usersListContent: UsersListComponent {
-        anchors.fill: parent
-        room: root.room
-        onInviteUsers: root.afterPanels(() => root.viewState.inviteUsersToSpace())
-        onChangeUserSpaceStatus: user => root.viewState.changeUserSpaceStatus(user)
-        onCreateOneToOneSpace: user => PopupUtil.showDialogByClass(
-            Texts.get("CardView.communitiesSpacesCallout.addOneToOneSpacePopupText", user.name),
-            () => { root.isUsersListOpened = false; root.viewState.createOneToOneSpace(user); },
-            null, "OneToOneSpaceCreatingDialog")
-    }
-
-    ActionBar {
-        title: root.room?.courseName ?? ""
-        subtitle: root.room?.currentGroup.groupName ?? ""
-        hasMenu: true
-        onMenuRequested: root.isMenuOpened = true
-
-        SimpleIconActionButtonSkin {
-            objectName: "loadUsers"
-            text: "Members"
-            iconSource: Icons.inviteUsersIcon
-            onClicked: {
-                root.isUsersListOpened = true;
-                root.viewState.loadUsers();
-            }
-        }
-    }
-
-    DelayedCall {
-        id: panelAction
-
-        delay: 500
-    }
-}
-)");
-    }
-
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        const bool isWall = type == QmlFile && url == QUrl("qrc:/CardsView.qml");
-        return isWall ? QUrl::fromLocalFile(m_folder.filePath("CardsView.qml")) : url;
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
-
 // Maya, on the wall of her garden's main space.
 struct Garden
 {
     explicit Garden(const QString &name = demo::rooms::garden)
     {
-        journey.engine().addUrlInterceptor(&wall);
         QVERIFY(journey.startInRoom(name));
         room = RoomsModel::selectedRoom();
     }
-
-    ~Garden() { journey.engine().removeUrlInterceptor(&wall); }
 
     std::shared_ptr<WallGroupVO> space(const QString &name) const
     {
@@ -146,11 +55,10 @@ struct Garden
 
     void openMembers()
     {
-        journey.tap("loadUsers");
+        journey.tap("isUsersListOpened");
         QVERIFY(journey.sees("usersList/createOneToOneSpace"));
     }
 
-    WallStandIn wall;
     demo::DemoService service;
     Journey journey{service};
     std::shared_ptr<RoomVO> room;
@@ -261,6 +169,7 @@ private slots:
         Garden society(demo::rooms::longName);
         Journey &journey = society.journey;
         society.openMenu();
+        QVERIFY(journey.seesNo("editRoom"));
         journey.screenshot("SpacesMenuLongName");
         journey.pressBack();
         society.openMembers();

@@ -168,16 +168,17 @@ UserMenuBaseView {
         }
 
         CardActionsComponent {
+            objectName: "cardActions"
             extendedView: true
             Layout.fillWidth: true
-            onTakeImage: root.viewState.createImageMessage(true)
-            onTakePhoto: root.viewState.createImageMessage(false)
-            onTakeVideo: root.viewState.createVideoMessage()
             onAddNoteInited: root.viewState.createTextMessage()
-            onAddPollInited: root.viewState.createPollMessage(false)
+            onTakePhoto: root.viewState.createImageMessage(false)
+            onTakeImage: root.viewState.createImageMessage(true)
+            onTakeVideo: root.viewState.createVideoMessage()
             onAddRegPollInited: root.viewState.createPollMessage(true)
-            onAddLinkInited: root.viewState.createLinkMessage(false)
+            onAddPollInited: root.viewState.createPollMessage(false)
             onAddGoogleLinkInited: root.viewState.createLinkMessage(true)
+            onAddLinkInited: root.viewState.createLinkMessage(false)
         }
     }
 

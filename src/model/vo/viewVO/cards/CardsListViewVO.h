@@ -15,7 +15,8 @@ class CardsListViewVO : public ConditionalUpdateViewStateVO
     KIT_QML_TYPE
     // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
-    // The compose bar's text. It is emptied as the text is sent, and the text comes back if sending fails.
+    // The compose bar's text, which the bar follows as the user types and shows whenever it changes. Sending
+    // empties it, and a post that fails puts its text back ahead of whatever has been typed since.
     KIT_FIELD(QString, cardMessage, setCardMessage)
     KIT_FIELD(bool, isSpacesMenuOpened, setIsSpacesMenuOpened)
     KIT_FIELD(bool, isUsersMenuOpened, setIsUsersMenuOpened)
