@@ -6,6 +6,8 @@
 #include "model/vo/viewVO/login/LoginViewVO.h"
 #include "support/app/Client.h"
 
+#include <QDirIterator>
+
 namespace {
 
 // A client on its sign-in screen, with the test in the web view's place.
@@ -153,6 +155,43 @@ private slots:
         QVERIFY(!client.social.pageUrl().isEmpty());
         QVERIFY(test::waitUntil([&] { return !service.requests("facebook/me/permissions").isEmpty(); }));
         QCOMPARE(service.requests("facebook/me/permissions").first()["access_token"], token);
+    }
+
+    void aSignInLeavesNoSecretInAStoreAFileOrTheLog_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"password", "google", "facebook"})
+            QTest::newRow(way) << way;
+    }
+
+    void aSignInLeavesNoSecretInAStoreAFileOrTheLog()
+    {
+        QFETCH(QString, way);
+        demo::DemoService service;
+        AtLogin client(service);
+        if (way == "password") {
+            client.login.setEmail(demo::people::maya);
+            client.login.setPassword(demo::people::password);
+            client.login.runLoginViaKamro();
+        } else {
+            way == "google" ? client.social.runLoginViaGoogle() : client.social.runLoginViaFacebook();
+            QVERIFY(client.social.intercept(client.redirectAfter("allow")));
+        }
+        QVERIFY(client.reaches("RoomsView"));
+
+        const QString secret = way == "password" ? QString(demo::people::password)
+                                                 : service.requests("RegisterGoogle").first()["accessTokens"];
+        QVERIFY(!secret.isEmpty());
+        QVERIFY(!client.hasLogged(secret));
+        QVERIFY(!client.storage->stores.isEmpty());
+        for (const auto [name, store] : client.storage->stores.asKeyValueRange())
+            QVERIFY2(!QJsonDocument(store).toJson().contains(secret.toUtf8()), qPrintable(name));
+        for (QDirIterator files(client.storage->directory.path(), QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains(secret.toUtf8()), qPrintable(file.fileName()));
+        }
     }
 };
 

@@ -3,13 +3,13 @@
 void BaseSendingStateVO::onInactive()
 {
     BaseViewStateVO::onInactive();
-    if (const auto request = std::exchange(m_request, nullptr))
+    if (const auto request = std::exchange(m_request, {}).lock())
         request->completeEvent = nullptr;
 }
 
 void BaseSendingStateVO::send(const kit::EventPtr &request)
 {
-    if (m_request && m_request->state == kit::EventState::RUNNING)
+    if (const auto last = m_request.lock(); last && last->state == kit::EventState::RUNNING)
         return;
     m_request = request;
     kit::Commands::run(request);

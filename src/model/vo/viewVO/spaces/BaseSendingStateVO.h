@@ -20,5 +20,6 @@ protected:
     void clearPersistData() override { clearViewState(); }
 
 private:
-    kit::EventPtr m_request;
+    // Weak, since the request holds this state as its data: the running command keeps it alive.
+    std::weak_ptr<kit::CommandEvent> m_request;
 };

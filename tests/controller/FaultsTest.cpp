@@ -1,0 +1,504 @@
+#include "controller/AppViewNavigator.h"
+#include "controller/utils/CollectionUtil.h"
+#include "controller/utils/PopupUtil.h"
+#include "controller/utils/logger/Log.h"
+#include "model/model/ApplicationModel.h"
+#include "model/model/LoginModel.h"
+#include "model/model/RoomsModel.h"
+#include "model/model/WallModel.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/AlertCardStateVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/cards/LinkCardStateVO.h"
+#include "model/vo/viewVO/cards/PollCardStateVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/login/IntroViewVO.h"
+#include "model/vo/viewVO/login/LoginViewVO.h"
+#include "model/vo/viewVO/login/PassRemindViewVO.h"
+#include "model/vo/viewVO/rooms/JoinRoomViewVO.h"
+#include "model/vo/viewVO/rooms/ProfileViewVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "model/vo/viewVO/spaces/ChangeSpaceStateVO.h"
+#include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
+#include "support/app/Client.h"
+
+namespace {
+
+enum class Fault { Status, Closed, Silence, Malformed };
+
+constexpr char TYPED[] = "Typed ✓ טקסט";
+
+CardsListViewVO &wall()
+{
+    return *WallModel::instance().cardsListViewVO();
+}
+
+CardDetailStateVO &details()
+{
+    return *WallModel::instance().cardsDetailViewVO();
+}
+
+RoomListViewVO &roomsList()
+{
+    return *RoomsModel::instance().roomListViewVO();
+}
+
+bool isBusy()
+{
+    return ApplicationModel::instance().isAppBusy();
+}
+
+std::shared_ptr<WallMessageVO> card(const QString &text)
+{
+    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
+                                         &WallMessageVO::longDescription);
+}
+
+std::shared_ptr<RoomVO> room(const QString &name)
+{
+    return CollectionUtil::getObjectById(roomsList().roomsCollection(), name, &RoomVO::courseName);
+}
+
+// Answers the pop-up on top, as a person who means it would.
+void confirm()
+{
+    if (const auto popup = PopupUtil::currentPopup())
+        popup->ok();
+}
+
+// Where a case starts, once for all its faults.
+using Setup = std::function<bool(Client &)>;
+// What the user does.
+using Action = std::function<void()>;
+// Whether what the user had typed is still there.
+using Kept = std::function<bool()>;
+
+bool inGarden(Client &client)
+{
+    return client.startInRoom();
+}
+
+bool atCard(Client &client, const QString &text)
+{
+    if (!client.startInRoom())
+        return false;
+    wall().goToCardDetails(card(text).get());
+    return client.reaches("CardDetailsView");
+}
+
+bool atRooms(Client &client)
+{
+    client.storeSignIn();
+    client.start();
+    return client.reaches("RoomsView") && test::waitUntil([] { return roomsList().roomsLoaded(); });
+}
+
+bool atLogin(Client &client)
+{
+    client.start();
+    return client.reaches("IntroView");
+}
+
+int loggedFaults()
+{
+    return Log::instance().logText().count("ERROR :: code:");
+}
+
+QStringList shown(const Client &client)
+{
+    QStringList messages = client.toasts;
+    for (const auto &popup : PopupUtil::popupsList())
+        messages << popup->message();
+    return messages;
+}
+
+void forget(Client &client)
+{
+    client.toasts.clear();
+    while (const auto popup = PopupUtil::currentPopup())
+        popup->removePopup();
+}
+
+// The cards of the wall that is shown, by their text.
+QStringList shownCards()
+{
+    QStringList texts;
+    for (const auto &card : RoomsModel::selectedRoom()->currentGroup()->wallMessages())
+        texts << card->longDescription();
+    return texts;
+}
+
+std::shared_ptr<WallGroupVO> space(const QString &name)
+{
+    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->groups(), name, &WallGroupVO::groupName);
+}
+
+// What the user sees once the late reply would have arrived: the screen, the room, the space, the card and
+// its comments, and the wall's cards.
+QString scene(const Client &client)
+{
+    const auto room = RoomsModel::selectedRoom();
+    const auto card = wall().selectedWallMessage();
+    QStringList comments;
+    if (card) {
+        for (const auto &comment : card->commentsCollection())
+            comments << comment->messageText();
+    }
+    return QStringList({client.view(), room ? room->courseName() : "-",
+                        room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
+                        comments.join('/'), room ? shownCards().join('/') : "-"})
+        .join(" | ");
+}
+
+// A request that is still held keeps the spinner up, so this waits for the screen alone.
+bool shows(const Client &client, const QString &view)
+{
+    return test::eventually([&] { return client.view() == view; });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Kept)
+
+// The service misbehaving in each way it can, under each operation that a person starts.
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Only the faults of the case may call again.
+        qputenv("KAMRO_WALL_REFRESH_MS", "86400000");
+        qputenv("KAMRO_COMMENTS_REFRESH_MS", "86400000");
+    }
+
+    void cleanupTestCase()
+    {
+        qunsetenv("KAMRO_WALL_REFRESH_MS");
+        qunsetenv("KAMRO_COMMENTS_REFRESH_MS");
+    }
+
+    void aFaultLeavesTheScreenAsItWas_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("act");
+        QTest::addColumn<Kept>("kept");
+        QTest::addColumn<QString>("after");
+        const Kept nothing;
+        const auto at = [](const char *text) {
+            return Setup([=](Client &client) { return atCard(client, text); });
+        };
+        const auto onCard = [](const char *text, Action act) {
+            return Action([=] {
+                wall().setSelectedWallMessage(card(text));
+                act();
+            });
+        };
+
+        QTest::newRow("post a note") << "New_AddFeedback" << Setup(inGarden) << Action([] {
+            wall().setCardMessage(TYPED);
+            wall().addTextCard();
+        }) << Kept([] { return wall().cardMessage() == TYPED; })
+                                     << "";
+        QTest::newRow("reload the wall")
+            << "GetCards" << Setup(inGarden) << Action([] { wall().reloadCardsForRoom(); }) << nothing << "";
+        QTest::newRow("older cards") << "GetCards" << Setup(inGarden)
+                                     << Action([] { wall().loadOlderCards(); }) << nothing << "";
+        QTest::newRow("mute status") << "MuteStatus" << Setup(inGarden)
+                                     << onCard(demo::cards::text, [] { wall().getMuteStatus(); }) << nothing
+                                     << "";
+        QTest::newRow("mute") << "ChangeMuteStatus" << Setup(inGarden)
+                              << onCard(demo::cards::text, [] { wall().changeMuteStatus(); }) << nothing
+                              << "";
+        QTest::newRow("public") << "PublicStatus" << Setup(inGarden)
+                                << onCard(demo::cards::text, [] { wall().changePublicStatus(); }) << nothing
+                                << "";
+        QTest::newRow("delete a card") << "New_DeleteItem" << Setup(inGarden)
+                                       << onCard(demo::cards::text,
+                                                 [] {
+                                                     wall().removeCard();
+                                                     confirm();
+                                                 })
+                                       << nothing << "";
+        QTest::newRow("members") << "GetMembersListForRoom_Group" << Setup(inGarden)
+                                 << Action([] { wall().loadUsers(); }) << nothing << "";
+        QTest::newRow("invite") << "new_invitetoroom" << Setup(inGarden) << Action([] {
+            WallModel::instance().sendByEmailStateVO()->setEmailsList(demo::people::ana);
+            WallModel::instance().sendByEmailStateVO()->inviteUsers(demo::people::ana);
+        }) << Kept([] {
+            return WallModel::instance().sendByEmailStateVO()->emailsList() == demo::people::ana;
+        }) << "";
+
+        const auto editing = [](std::function<void()> open, const char *view) {
+            return Setup([=](Client &client) {
+                if (!client.startInRoom())
+                    return false;
+                open();
+                return client.reaches(view);
+            });
+        };
+        // An editor is named by its getter, since each case has a model of its own.
+        const auto saving = [](auto editor, std::function<void(MessageChangeVO &)> fill) {
+            return Action([=] {
+                BaseCardStateVO &state = *(WallModel::instance().*editor)();
+                fill(*state.changingCardVO());
+                state.save();
+            });
+        };
+        const auto keeps = [](auto editor, std::function<QString(MessageChangeVO &)> typed) {
+            return Kept([=] {
+                const auto card = (WallModel::instance().*editor)()->changingCardVO();
+                return card && typed(*card) == TYPED;
+            });
+        };
+        const auto description = [](MessageChangeVO &card) { return card.description(); };
+        const auto question = [](MessageChangeVO &card) { return card.pollVO()->question(); };
+
+        QTest::newRow("note editor") << "New_AddFeedback"
+                                     << editing([] { wall().createTextMessage(); }, "EditCardView")
+                                     << saving(&WallModel::alertCardStateVO,
+                                               [](MessageChangeVO &card) { card.setDescription(TYPED); })
+                                     << keeps(&WallModel::alertCardStateVO, description) << "";
+        QTest::newRow("change a note")
+            << "New_EditMessage"
+            << editing([] { wall().changeCard(card(demo::cards::text).get()); }, "EditCardView")
+            << saving(&WallModel::alertCardStateVO, [](MessageChangeVO &card) { card.setDescription(TYPED); })
+            << keeps(&WallModel::alertCardStateVO, description) << "";
+        QTest::newRow("link") << "New_AddLinkH"
+                              << editing([] { wall().createLinkMessage(false); }, "EditLinkView")
+                              << saving(&WallModel::linkCardStateVO,
+                                        [](MessageChangeVO &card) {
+                                            card.setDescription(TYPED);
+                                            card.setLink("https://example.org/guide");
+                                        })
+                              << keeps(&WallModel::linkCardStateVO, description) << "";
+        QTest::newRow("poll") << "New_AddPool"
+                              << editing([] { wall().createPollMessage(false); }, "EditPollView")
+                              << saving(&WallModel::pollCardStateVO,
+                                        [](MessageChangeVO &card) {
+                                            card.pollVO()->setQuestion(TYPED);
+                                            card.pollVO()->answer1()->setAnswer("Yes");
+                                            card.pollVO()->answer2()->setAnswer("No");
+                                        })
+                              << keeps(&WallModel::pollCardStateVO, question) << "";
+        QTest::newRow("task") << "New_AddPoolTask"
+                              << editing([] { wall().createPollMessage(true); }, "EditPollView")
+                              << saving(&WallModel::pollCardStateVO,
+                                        [](MessageChangeVO &card) { card.pollVO()->setQuestion(TYPED); })
+                              << keeps(&WallModel::pollCardStateVO, question) << "";
+        QTest::newRow("new space") << "AddGroup" << editing([] { wall().addNewSpace(); }, "EditSpaceView")
+                                   << Action([] {
+                                          WallModel::instance().changeSpaceStateVO()->space()->setGroupName(
+                                              TYPED);
+                                          WallModel::instance().changeSpaceStateVO()->saveSpace();
+                                      })
+                                   << Kept([] {
+                                          const auto space =
+                                              WallModel::instance().changeSpaceStateVO()->space();
+                                          return space && space->groupName() == TYPED;
+                                      })
+                                   << "";
+        QTest::newRow("vote") << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
+            wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
+            details().changePollAnswer();
+            confirm();
+        }) << Kept([] { return wall().selectedWallMessage()->pollVO()->answer1()->selected(); })
+                              << "";
+        QTest::newRow("comment") << "New_AddComment" << at(demo::cards::text) << Action([] {
+            details().setCommentMessage(TYPED);
+            details().sendComment(TYPED);
+        }) << Kept([] { return details().commentMessage() == TYPED; })
+                                 << "";
+        QTest::newRow("older comments") << "New_Next_getComments" << at(demo::cards::longThread)
+                                        << Action([] { details().loadComments(true); }) << nothing << "";
+
+        QTest::newRow("rooms") << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); })
+                               << nothing << "";
+        QTest::newRow("leave a room") << "UnRegisterToGroup" << Setup(atRooms) << Action([] {
+            roomsList().setEditingRoom(room(demo::rooms::chess));
+            roomsList().leaveKamro();
+            confirm();
+        }) << nothing << "";
+        QTest::newRow("join a room") << "joinaroom" << Setup([](Client &client) {
+            return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
+        }) << Action([] {
+            RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(TYPED);
+            RoomsModel::instance().joinRoomViewVO()->joinRoom();
+        }) << Kept([] { return RoomsModel::instance().joinRoomViewVO()->joinRoomCode() == TYPED; })
+                                     << "";
+        // The profile closes as it sends, and sends again when it is opened again.
+        QTest::newRow("profile name") << "EditPersonal" << Setup(atRooms) << Action([attempt = 0]() mutable {
+            roomsList().goToProfile();
+            RoomsModel::instance().profileViewVO()->setUserName(TYPED + QString::number(++attempt));
+            RoomsModel::instance().profileViewVO()->saveProfileSettings();
+        }) << nothing << "RoomsView";
+
+        QTest::newRow("remind") << "Forgot" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            LoginModel::instance().introViewVO()->goToLogin();
+            LoginModel::instance().loginViewVO()->goToPassRemindView();
+            return client.reaches("ForgotPasswordView");
+        }) << Action([] {
+            LoginModel::instance().passRemindViewVO()->setRemindEmail(demo::people::maya);
+            LoginModel::instance().passRemindViewVO()->remindPassword();
+        }) << Kept([] {
+            return LoginModel::instance().passRemindViewVO()->remindEmail() == demo::people::maya;
+        }) << "";
+    }
+
+    void aFaultLeavesTheScreenAsItWas()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Setup, setup);
+        QFETCH(Action, act);
+        QFETCH(Kept, kept);
+        QFETCH(QString, after);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+        const QString screen = after.isEmpty() ? client.view() : after;
+
+        // One after another on the same screen, so each also shows that the one before left it usable.
+        for (const auto &[fault, kind] : {std::pair(Fault::Status, "status 500"),
+                                          {Fault::Closed, "closed unanswered"},
+                                          {Fault::Silence, "silence"},
+                                          {Fault::Malformed, "malformed body"}}) {
+            forget(client);
+            const qsizetype requests = service.requests(operation).size();
+            const int faults = loggedFaults();
+            switch (fault) {
+            case Fault::Status:
+                service.fail(operation, 500, "Internal error");
+                break;
+            case Fault::Closed:
+                service.drop(operation);
+                break;
+            case Fault::Silence:
+                service.stall(operation);
+                break;
+            case Fault::Malformed:
+                service.answer(operation, "<html><body>Bad gateway");
+                break;
+            }
+
+            act();
+
+            QVERIFY2(test::waitUntil([&] { return service.requests(operation).size() > requests; }), kind);
+            if (fault == Fault::Silence)
+                fake<FakeClock>().advance(20s);
+            if (fault == Fault::Malformed)
+                QTest::qWait(100);
+            else
+                QVERIFY2(test::eventually([&] { return loggedFaults() > faults && !isBusy(); }), kind);
+            QVERIFY2(!isBusy(), kind);
+            // A body that is no reply at all reads as the wire's type allows, and may pass for an answer.
+            const QStringList messages = shown(client);
+            QVERIFY2(fault == Fault::Malformed ? messages.size() <= 1 : messages.size() == 1,
+                     qPrintable(kind + QString(": ") + messages.join(" | ")));
+            QCOMPARE(service.requests(operation).size(), requests + 1);
+            if (fault == Fault::Malformed && messages.isEmpty())
+                continue; // taken for an answer, so the screen may move on as after one
+            QVERIFY2(client.view() == screen, qPrintable(kind + QString(": ") + client.view()));
+            if (kept)
+                QVERIFY2(kept(), kind);
+        }
+    }
+
+    void aLateReplyChangesNothingWhereTheUserHasGone_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("act");
+        QTest::addColumn<Setup>("leave");
+        const auto toRoom = [](const char *name) {
+            return Setup([=](Client &client) {
+                AppViewNavigator::instance().activeState()->goBack();
+                if (!shows(client, "RoomsView") || !test::waitUntil([=] { return bool(room(name)); }))
+                    return false;
+                roomsList().selectRoom(room(name).get());
+                return shows(client, "CardsView") && RoomsModel::selectedRoom()->courseName() == name;
+            });
+        };
+        const auto toCard = [](const char *text) {
+            return Setup([=](Client &client) {
+                AppViewNavigator::instance().activeState()->goBack();
+                if (!shows(client, "CardsView"))
+                    return false;
+                wall().goToCardDetails(card(text).get());
+                return shows(client, "CardDetailsView");
+            });
+        };
+        const auto at = [](const char *text) {
+            return Setup([=](Client &client) { return atCard(client, text); });
+        };
+        const Action reload([] { wall().reloadCardsForRoom(); });
+        const Setup logOut([](Client &client) {
+            AppViewNavigator::instance().activeState()->logOut();
+            return shows(client, "LoginView");
+        });
+
+        QTest::newRow("wall, then another room")
+            << "GetCards" << Setup(inGarden) << reload << toRoom(demo::rooms::chess);
+        QTest::newRow("wall, then another space")
+            << "GetCards" << Setup(inGarden) << reload << Setup([](Client &) {
+                   wall().navigateToSpace(space(demo::spaces::tools).get());
+                   return test::eventually([] {
+                       return !isBusy()
+                              && RoomsModel::selectedRoom()->currentGroup()->groupName()
+                                     == demo::spaces::tools;
+                   });
+               });
+        QTest::newRow("older cards, then another room")
+            << "GetCards" << Setup(inGarden) << Action([] { wall().loadOlderCards(); })
+            << toRoom(demo::rooms::hebrew);
+        QTest::newRow("comments, then another card")
+            << "New_Next_getComments" << at(demo::cards::longThread)
+            << Action([] { details().loadComments(true); }) << toCard(demo::cards::picture);
+        QTest::newRow("comment, then another card")
+            << "New_AddComment" << at(demo::cards::text) << Action([] {
+                   details().setCommentMessage(TYPED);
+                   details().sendComment(TYPED);
+               })
+            << toCard(demo::cards::picture);
+        QTest::newRow("note, then another room") << "New_AddFeedback" << Setup(inGarden) << Action([] {
+            wall().setCardMessage(TYPED);
+            wall().addTextCard();
+        }) << toRoom(demo::rooms::chess);
+        QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
+        QTest::newRow("rooms, then log out")
+            << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
+    }
+
+    void aLateReplyChangesNothingWhereTheUserHasGone()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Setup, setup);
+        QFETCH(Action, act);
+        QFETCH(Setup, leave);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+        service.stall(operation);
+        act();
+        QVERIFY(test::waitUntil([&] { return service.requests(operation).size() == 1; }));
+
+        QVERIFY(leave(client));
+        const QString before = scene(client);
+        const QStringList messages = shown(client);
+        service.release(operation);
+        // The held request is answered at once, on loopback.
+        QTest::qWait(300);
+
+        QVERIFY(test::eventually([] { return !isBusy(); }));
+        QCOMPARE(scene(client), before);
+        QCOMPARE(shown(client), messages);
+    }
+};
+
+KAMRO_TEST(FaultsTest)
+#include "FaultsTest.moc"
