@@ -1,6 +1,7 @@
 #include "view/ContentImageProvider.h"
 
 #include "kit/contentCache/MobileContentCache.h"
+#include "view/FutureImageResponse.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -10,31 +11,6 @@ namespace {
 // The response lives on the loading thread and the cache on the main one. A promise is all that they share,
 // so either may go first.
 using Promise = std::shared_ptr<QPromise<QImage>>;
-
-class Response : public QQuickImageResponse
-{
-public:
-    explicit Response(const QFuture<QImage> &future)
-    {
-        connect(&m_watcher, &QFutureWatcherBase::finished, this, &Response::finished);
-        // An engine that is going does not wait for its responses.
-        connect(thread(), &QThread::finished, this, &Response::deleteLater);
-        m_watcher.setFuture(future);
-    }
-
-    QQuickTextureFactory *textureFactory() const override
-    {
-        return QQuickTextureFactory::textureFactoryForImage(picture());
-    }
-
-    QString errorString() const override { return picture().isNull() ? ContentImageProvider::FAILURE : ""; }
-    void cancel() override { m_watcher.future().cancel(); }
-
-private:
-    QImage picture() const { return m_watcher.future().resultCount() > 0 ? m_watcher.result() : QImage(); }
-
-    QFutureWatcher<QImage> m_watcher{this};
-};
 
 void load(const QString &address, QSize size, const Promise &promise, QObject *owner)
 {
@@ -63,5 +39,5 @@ QQuickImageResponse *ContentImageProvider::requestImageResponse(const QString &i
     QMetaObject::invokeMethod(
         this, [=, this] { load(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, promise, this); },
         Qt::QueuedConnection);
-    return new Response(promise->future());
+    return new FutureImageResponse(promise->future(), ContentImageProvider::FAILURE);
 }

@@ -2,6 +2,7 @@
 
 #include "kit/contentCache/MobileContentCache.h"
 #include "platform/Settings.h"
+#include "view/FutureImageResponse.h"
 
 #include <QFutureWatcher>
 #include <QPainter>
@@ -9,29 +10,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-class Response : public QQuickImageResponse
-{
-public:
-    explicit Response(const QFuture<QImage> &future)
-    {
-        connect(&m_watcher, &QFutureWatcherBase::finished, this, &Response::finished);
-        connect(thread(), &QThread::finished, this, &Response::deleteLater);
-        m_watcher.setFuture(future);
-    }
-
-    QQuickTextureFactory *textureFactory() const override
-    {
-        return QQuickTextureFactory::textureFactoryForImage(picture());
-    }
-
-    void cancel() override { m_watcher.future().cancel(); }
-
-private:
-    QImage picture() const { return m_watcher.future().resultCount() > 0 ? m_watcher.result() : QImage(); }
-
-    QFutureWatcher<QImage> m_watcher{this};
-};
 
 bool isCode(const QString &code)
 {
@@ -67,7 +45,7 @@ QQuickImageResponse *EmojiImageProvider::requestImageResponse(const QString &id,
     promise->start();
     QMetaObject::invokeMethod(
         this, [=, this] { load(id, size, promise, this); }, Qt::QueuedConnection);
-    return new Response(promise->future());
+    return new FutureImageResponse(promise->future());
 }
 
 QString EmojiImageProvider::pictureAddress(const QString &code)
