@@ -20,6 +20,21 @@ void openGarden(Journey &journey)
     QVERIFY(journey.reaches("CardsView"));
 }
 
+// The card in the middle of the wall, and how far below the top of the list its row stands.
+std::pair<QObject *, qreal> cardInSight(Journey &journey)
+{
+    QQuickItem *list = journey.item("wallMessageList");
+    const qreal contentY = list->property("contentY").toReal();
+    int index = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, list->width() / 2),
+                              Q_ARG(qreal, contentY + list->height() / 2));
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+    if (!row)
+        return {};
+    return {row->property("item").value<QObject *>(), row->y() - contentY};
+}
+
 } // namespace
 
 class WallJourneyTest : public QObject
@@ -39,10 +54,24 @@ private slots:
         journey.screenshot("CardsView");
         QCOMPARE(shownCards(), 20);
 
+        const auto before = cardInSight(journey);
+        QVERIFY(before.first);
         journey.tap("loadOlderCards");
         QVERIFY(journey.waitUntil([] { return shownCards() == 48; }));
         QVERIFY(journey.seesNo("loadOlderCards"));
         QCOMPARE(service.requests("GetCards").last().variables["Paging"], "1");
+        journey.settle();
+        QCOMPARE(cardInSight(journey), before);
+
+        // Quick drags both ways, over rows of every height, leave the list at rest where they ended.
+        for (int i = 0; i < 16; ++i)
+            journey.drag("wallMessageList", {0, 300});
+        journey.settle();
+        QVERIFY(journey.item("wallMessageList")->property("atYBeginning").toBool());
+        for (int i = 0; i < 16; ++i)
+            journey.drag("wallMessageList", {0, i % 4 == 3 ? 300 : -300});
+        journey.settle();
+        QVERIFY(journey.sees("wallMessageList"));
 
         journey.pressBack();
         QVERIFY(journey.reaches("RoomsView"));

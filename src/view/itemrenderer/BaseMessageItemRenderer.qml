@@ -21,8 +21,10 @@ BaseGroupItemRenderer {
 
     objectName: "showComments"
     contentHolder: holder
-    // Whole pixels: a list whose rows are a fraction high can keep laying itself out at its beginning.
-    implicitHeight: Math.ceil(column.implicitHeight) + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
+    // Known as soon as the row is made, and in whole pixels: a row that grows after the list has placed it
+    // above the first one in sight is pushed out of sight, dropped and made again, without end.
+    implicitHeight: Math.ceil(header.implicitHeight + (holder.height > 0 ? column.spacing + holder.height : 0))
+        + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
     radius: 2
     Accessible.name: `${authorName}, ${time.text}: ${(item?.isPoll ? item?.question : item?.longDescription)?.slice(0, 200) ?? ""}`
     contentRenderer: ({
@@ -57,6 +59,8 @@ BaseGroupItemRenderer {
         spacing: 8
 
         RowLayout {
+            id: header
+
             width: column.width
             spacing: 10
 
@@ -113,7 +117,7 @@ BaseGroupItemRenderer {
             id: holder
 
             width: column.width
-            height: Math.ceil(root.currentContentRenderer?.implicitHeight ?? 0)
+            height: Math.ceil((root.currentContentRenderer as BaseMessageContentItemRenderer)?.stackedHeight ?? 0)
         }
     }
 

@@ -14,6 +14,17 @@ Column {
     readonly property string shownText: (messageData?.longDescription ?? "").slice(0, 1200)
 
     spacing: 10
+    // The height that the column will take. A column sums its rows only when it next lays them out, after the
+    // list has measured the new row; this follows the moment a row's text or width is known.
+    readonly property real stackedHeight: {
+        let sum = -spacing;
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
+            if (child.visible && child.width > 0 && child.height > 0)
+                sum += child.height + spacing;
+        }
+        return Math.max(0, sum);
+    }
 
     AppLabel {
         id: textLabel

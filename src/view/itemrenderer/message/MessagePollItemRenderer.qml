@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kamro
 
 // A poll or a task: its question in a box, and its picture if it has one, which opens in the viewer.
@@ -10,42 +9,43 @@ BaseMessageContentItemRenderer {
 
     textLabel.visible: false
 
+    // Placed by hand: a layout would wrap the question only when it next lays out, and the row would grow
+    // after the list had measured it.
     Rectangle {
         width: root.width
-        height: pollRow.implicitHeight + 16
+        height: Math.max(pollIcon.height, question.height + 2 + kind.height) + 16
         radius: Theme.radius
         color: Theme.inset
 
-        RowLayout {
-            id: pollRow
+        Icon {
+            id: pollIcon
 
-            anchors.fill: parent
-            anchors.margins: 8
-            spacing: 10
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.isTask ? FilesAssets.ROUND_TASK_ICON : FilesAssets.ROUND_POLL_ICON
+            size: 36
+        }
 
-            Icon {
-                source: root.isTask ? FilesAssets.ROUND_TASK_ICON : FilesAssets.ROUND_POLL_ICON
-                size: 36
-            }
+        AppLabel {
+            id: question
 
-            ColumnLayout {
-                spacing: 2
-                Layout.fillWidth: true
+            objectName: "question"
+            x: pollIcon.x + pollIcon.width + 10
+            y: (parent.height - height - 2 - kind.height) / 2
+            width: parent.width - x - 8
+            text: (root.messageData?.question ?? "").slice(0, 600)
+            font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+        }
 
-                AppLabel {
-                    objectName: "question"
-                    text: (root.messageData?.question ?? "").slice(0, 600)
-                    font.bold: true
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 3
-                    Layout.fillWidth: true
-                }
+        SecondaryLabel {
+            id: kind
 
-                SecondaryLabel {
-                    text: Texts.get(root.isTask ? "MessagePollItemRenderer.task" : "MessagePollItemRenderer.poll")
-                    Layout.fillWidth: true
-                }
-            }
+            x: question.x
+            y: question.y + question.height + 2
+            width: question.width
+            text: Texts.get(root.isTask ? "MessagePollItemRenderer.task" : "MessagePollItemRenderer.poll")
         }
     }
 
