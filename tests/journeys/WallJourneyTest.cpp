@@ -54,6 +54,11 @@ private slots:
         journey.screenshot("CardsView");
         QCOMPARE(shownCards(), 20);
 
+        // The button shows once the reader has come up to the first card.
+        QVERIFY(journey.seesNo("loadOlderCards"));
+        for (int i = 0; i < 20 && !journey.item("wallMessageList")->property("atYBeginning").toBool(); ++i)
+            journey.drag("wallMessageList", {0, 300});
+        journey.settle();
         const auto before = cardInSight(journey);
         QVERIFY(before.first);
         journey.tap("loadOlderCards");

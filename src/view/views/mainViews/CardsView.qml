@@ -182,12 +182,14 @@ UserMenuBaseView {
         }
     }
 
-    // Over the top of the list, while the space has older cards to show.
+    // Over the top of the list, once the reader has come up to the first card and while the space has older
+    // cards to show.
     WhiteUpGreyDownStateButtonSkin {
         objectName: "loadOlderCards"
         anchors.horizontalCenter: parent.horizontalCenter
         y: wallMessageList.y + 12
-        visible: root.showMessagesListActionContent
+        visible: root.showMessagesListActionContent && wallMessageList.contentY - wallMessageList.originY
+            < wallMessageList.height / 2
         cornerRadius: height / 2
         text: Texts.get("CardsView.loadOlder")
         iconSource: Icons.history
