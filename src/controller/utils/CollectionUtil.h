@@ -98,16 +98,25 @@ public:
             target.removeIf([&](const T &item) { return !fresh.contains(std::invoke(key, item)); });
         }
 
-        auto held = index(target, key);
+        target.append(takeOverKnown(target, source, key));
+    }
+
+    // Items that `held` knows take the fresh fields in place; the others are answered, in the source's order
+    // and each key once, for the caller to put where they belong.
+    template<class T, class Getter>
+    static kit::Items<T> takeOverKnown(const kit::ObservableList<T> &held, const kit::Items<T> &source,
+                                       Getter key)
+    {
+        auto known = index(held, key);
         kit::Items<T> added;
         for (const auto &item : source) {
-            T *&known = held[std::invoke(key, item)];
-            if (!known)
-                known = added.emplace_back(item).get();
-            else if (known != item.get())
-                known->copyProperties(*item);
+            T *&same = known[std::invoke(key, item)];
+            if (!same)
+                same = added.emplace_back(item).get();
+            else if (same != item.get())
+                same->copyProperties(*item);
         }
-        target.append(added);
+        return added;
     }
 
 private:

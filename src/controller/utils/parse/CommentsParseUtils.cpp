@@ -1,25 +1,14 @@
 #include "controller/utils/parse/CommentsParseUtils.h"
 
+#include "controller/utils/CollectionUtil.h"
 #include "kit/reflections/TransformerUtil.h"
 
 namespace {
 
-// Updates the known comments, and answers the others in the reply's order.
 kit::Items<WallCommentVO> takeOver(const kit::ObservableList<WallCommentVO> &held,
                                    const kit::Items<WallCommentVO> &fresh)
 {
-    QHash<double, WallCommentVO *> known;
-    for (const auto &comment : held)
-        known.insert(comment->commentId(), comment.get());
-
-    kit::Items<WallCommentVO> added;
-    for (const auto &comment : fresh) {
-        if (WallCommentVO *&same = known[comment->commentId()])
-            same->copyProperties(*comment);
-        else
-            same = added.emplace_back(comment).get();
-    }
-    return added;
+    return CollectionUtil::takeOverKnown(held, fresh, &WallCommentVO::commentId);
 }
 
 } // namespace

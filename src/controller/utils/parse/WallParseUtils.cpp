@@ -1,5 +1,6 @@
 #include "controller/utils/parse/WallParseUtils.h"
 
+#include "controller/utils/CollectionUtil.h"
 #include "controller/utils/parse/CardsParseUtils.h"
 #include "model/consts/AppConst.h"
 #include "model/model/RoomsModel.h"
@@ -14,17 +15,7 @@ namespace {
 // The reply lists older cards newest first, so the new ones go in backwards. The invite card stays on top.
 void prependOlder(kit::ObservableList<WallMessageVO> &held, const kit::Items<WallMessageVO> &older)
 {
-    QHash<CardIdentity, WallMessageVO *> known;
-    for (const auto &card : held)
-        known.insert(card->identity(), card.get());
-
-    kit::Items<WallMessageVO> added;
-    for (const auto &card : older) {
-        if (WallMessageVO *&same = known[card->identity()])
-            same->copyProperties(*card);
-        else
-            same = added.emplace_back(card).get();
-    }
+    kit::Items<WallMessageVO> added = CollectionUtil::takeOverKnown(held, older, &WallMessageVO::identity);
     std::ranges::reverse(added);
     held.insert(!held.isEmpty() && held.at(0)->isInviteCard() ? 1 : 0, added);
 }
