@@ -4,7 +4,7 @@ import Kamro
 // The white card of a modal pop-up. PopupLayer makes one for each record of PopupUtil, and centres it.
 Rectangle {
     required property PopupVO popup
-    // Gets the keyboard when the pop-up opens.
+    // Gets the keyboard when the pop-up opens. Only the first one given counts.
     property Item initialFocusComponent
 
     anchors.centerIn: parent
@@ -14,10 +14,20 @@ Rectangle {
     color: Theme.surface
     Accessible.role: Accessible.Dialog
     Accessible.name: popup.message
+    onInitialFocusComponentChanged: {
+        if (!focusTarget.item)
+            focusTarget.item = initialFocusComponent;
+    }
     Component.onCompleted: {
-        initialFocusComponent?.forceActiveFocus();
+        focusTarget.item?.forceActiveFocus();
         // Once more when the pop-up has settled, in case a closing keyboard took the focus back meanwhile.
-        focusAgain.start(() => initialFocusComponent?.forceActiveFocus());
+        focusAgain.start(() => focusTarget.item?.forceActiveFocus());
+    }
+
+    QtObject {
+        id: focusTarget
+
+        property Item item
     }
 
     DelayedCall {
