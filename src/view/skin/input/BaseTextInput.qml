@@ -9,6 +9,7 @@ T.TextField {
     property alias prompt: root.placeholderText
     property alias promptColor: root.placeholderTextColor
     property int promptSize: font.pixelSize
+    property string promptFamily: font.family
     property string iconSource
     property bool isIconOnRight: false
     property alias frame: frame
@@ -55,6 +56,7 @@ T.TextField {
         visible: root.length === 0 && root.preeditText === ""
         text: root.prompt
         color: root.promptColor
+        font.family: root.promptFamily
         font.pixelSize: root.promptSize
         horizontalAlignment: root.horizontalAlignment
         Accessible.ignored: true
