@@ -12,6 +12,8 @@ T.TextField {
     property string promptFamily: font.family
     property string iconSource
     property bool isIconOnRight: false
+    // How far the icon stands below the middle of the input; below 0, above it.
+    property real iconOffset: 0
     property alias frame: frame
     property real sidePadding: frame.isUnderline ? 0 : 12
     readonly property real iconRoom: iconSource ? icon.width + 10 : 0
@@ -44,6 +46,7 @@ T.TextField {
         id: icon
 
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.iconOffset
         x: root.isIconOnRight ? root.width - width - root.sidePadding : root.sidePadding
         size: 20
         source: root.iconSource
