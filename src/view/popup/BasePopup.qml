@@ -3,6 +3,8 @@ import Kamro
 
 // The white card of a modal pop-up. PopupLayer makes one for each record of PopupUtil, and centres it.
 Rectangle {
+    id: root
+
     required property PopupVO popup
     // Gets the keyboard when the pop-up opens. Only the first one given counts.
     property Item initialFocusComponent
@@ -14,11 +16,9 @@ Rectangle {
     color: Theme.surface
     Accessible.role: Accessible.Dialog
     Accessible.name: popup.message
-    onInitialFocusComponentChanged: {
-        if (!focusTarget.item)
-            focusTarget.item = initialFocusComponent;
-    }
+    onInitialFocusComponentChanged: focusTarget.take()
     Component.onCompleted: {
+        focusTarget.take();
         focusTarget.item?.forceActiveFocus();
         // Once more when the pop-up has settled, in case a closing keyboard took the focus back meanwhile.
         focusAgain.start(() => focusTarget.item?.forceActiveFocus());
@@ -28,6 +28,11 @@ Rectangle {
         id: focusTarget
 
         property Item item
+
+        function take() {
+            if (!item)
+                item = root.initialFocusComponent;
+        }
     }
 
     DelayedCall {
