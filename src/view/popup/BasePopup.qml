@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kamro
 
@@ -41,12 +43,20 @@ Rectangle {
         delay: 500
     }
 
-    Rectangle {
-        y: 3
-        z: -1
-        width: parent.width
-        height: parent.height
-        radius: parent.radius
-        color: Theme.shade
+    // A shadow 3 below the card, a quarter black, blurred over 4 by rings that fade outwards.
+    Repeater {
+        model: 4
+
+        Rectangle {
+            required property int index
+
+            x: -index
+            y: 3 - index
+            z: -1
+            width: root.width + 2 * index
+            height: root.height + 2 * index
+            radius: root.radius + index
+            color: Qt.rgba(0, 0, 0, 0.25 / 4)
+        }
     }
 }
