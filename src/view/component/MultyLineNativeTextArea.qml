@@ -15,6 +15,8 @@ FocusScope {
     property alias frame: frame
     property real horizontalPadding: 12
     property real verticalPadding: 13
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
     property real minHeight: 0
     property real maxHeight: Infinity
 
@@ -49,8 +51,8 @@ FocusScope {
             implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
             leftPadding: root.horizontalPadding
             rightPadding: root.horizontalPadding
-            topPadding: root.verticalPadding
-            bottomPadding: root.verticalPadding
+            topPadding: root.topPadding
+            bottomPadding: root.bottomPadding
             focus: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
@@ -78,7 +80,7 @@ FocusScope {
 
     AppLabel {
         x: root.horizontalPadding
-        y: root.verticalPadding
+        y: root.topPadding
         width: root.width - 2 * x
         visible: area.length === 0 && area.preeditText === ""
         text: root.prompt
