@@ -304,7 +304,7 @@ QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
         return *emoticonMap().insert(key, characters);
     }
     return *emoticonMap().insert(
-        key, QString("<img src=\"image://emoji/%1\" width=\"%2\" height=\"%2\">").arg(code).arg(fontSize));
+        key, QString("<img src=\"emoji:%1\" width=\"%2\" height=\"%2\">").arg(code).arg(fontSize));
 }
 
 bool LinkTextConverter::hasEmojiHost()

@@ -4,6 +4,8 @@
 #include "support/Test.h"
 
 #include <QQmlComponent>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 
 namespace {
 
@@ -11,8 +13,10 @@ bool matches(const QQuickItem &item, const QString &step)
 {
     if (!step.startsWith('='))
         return item.objectName() == step;
-    return (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")
-            || item.inherits("QQuickTextInput"))
+    // A rich text's own text is its markup; what shows is its document's.
+    if (const auto *document = item.property("textDocument").value<QQuickTextDocument *>())
+        return document->textDocument()->toPlainText() == step.sliced(1);
+    return (item.inherits("QQuickText") || item.inherits("QQuickTextInput"))
            && item.property("text") == step.sliced(1);
 }
 

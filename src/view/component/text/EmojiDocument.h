@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickTextDocument>
+#include <QtQml/qqmlregistration.h>
+
+// Hands a rich text's markup to its label only once the label's document holds every emoji picture that the
+// markup names, as "emoji:<code>". Laying the text out and drawing it, on whichever thread, then only reads
+// pictures that are there and never loads one. A picture that comes later is put in, and the text laid out
+// again.
+class EmojiDocument : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
+    Q_PROPERTY(QString markup READ markup WRITE setMarkup NOTIFY markupChanged)
+    // The markup, for the label's text.
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+
+public:
+    explicit EmojiDocument(QObject *parent = nullptr);
+
+    QQuickTextDocument *document() const { return m_document; }
+    void setDocument(QQuickTextDocument *document);
+    const QString &markup() const { return m_markup; }
+    void setMarkup(const QString &markup);
+    const QString &text() const { return m_text; }
+
+    // The codes of the pictures in a markup, in order.
+    static QStringList pictureCodes(const QString &markup);
+    static QUrl pictureUrl(const QString &code);
+
+signals:
+    void documentChanged();
+    void markupChanged();
+    void textChanged();
+
+private:
+    void prepare();
+    void putPicture(const QString &code);
+    void onArrived(const QString &code);
+
+    QPointer<QQuickTextDocument> m_document;
+    QString m_markup;
+    QStringList m_codes;
+    QString m_text;
+};
