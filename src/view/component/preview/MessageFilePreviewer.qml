@@ -29,6 +29,7 @@ BaseMessagePreviewer {
     FileHolderComponent {
         id: holder
 
+        objectName: "openFile"
         selectedMessage: root.selectedMessage
         Layout.fillWidth: true
         onClicked: root.openHolder()
