@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQuickTextDocument>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -60,6 +61,9 @@ Stage::Stage()
 {
     QObject::connect(&m_engine, &ViewEngine::warned,
                      [](const QQmlError &warning) { QFAIL(qPrintable(warning.toString())); });
+    // A component that could not be made reports it past the engine's warnings.
+    if (QTest::currentTestFunction())
+        QTest::failOnWarning(QRegularExpression("^QQmlComponent: "));
 }
 
 Stage::~Stage() = default;
