@@ -71,7 +71,7 @@ private slots:
         QVERIFY(field->implicitWidth() < 300);
     }
 
-    void linksOpenAndRightToLeftTextKeepsItsSide()
+    void linksOpenTakeTheirColourAndRightToLeftTextKeepsItsSide()
     {
         const AppFixture app;
         Stage stage;
@@ -79,6 +79,9 @@ private slots:
             stage.show("LinkTextField { width: 340 }", {{"source", "www.Garden.example/Beds"}});
         stage.tap("=www.Garden.example/Beds");
         QCOMPARE(fake<FakeRuntime>().openedUrls, QList<QUrl>{QUrl("http://www.garden.example/Beds")});
+        // On a comment of the user's own, links take the bubble's text colour.
+        field->setProperty("linkColor", QColor(Qt::red));
+        QVERIFY(stage.waitUntil([&] { return shows(stage.window().grabWindow(), Qt::red); }));
 
         field->setProperty("source", QString::fromUtf8("שלום 🌱"));
         QCOMPARE(field->childItems().constFirst()->property("horizontalAlignment").toInt(),

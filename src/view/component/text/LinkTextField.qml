@@ -11,6 +11,7 @@ Item {
     property alias font: label.font
     property alias color: label.color
     property alias horizontalAlignment: label.horizontalAlignment
+    property color linkColor: "#0000FF"
     // The lines shown; 0 shows them all.
     property int maximumLineCount: 0
     readonly property bool truncated: maximumLineCount > 0 && label.lineCount > maximumLineCount
@@ -48,7 +49,11 @@ Item {
         id: pictures
 
         document: label.textDocument
-        markup: LinkTextConverter.getHtmlString(root.source, label.font.pixelSize)
+        // The text's own quotes are escaped, so only the links' colour is written in them.
+        markup: {
+            const converted = LinkTextConverter.getHtmlString(root.source, label.font.pixelSize);
+            return Qt.colorEqual(root.linkColor, "#0000FF") ? converted : converted.replace(/"#0000FF"/g, `"${root.linkColor}"`);
+        }
     }
 
     FontMetrics {
