@@ -62,8 +62,11 @@ private slots:
         // the card.
         fake<FakeClock>().advance(1s);
         journey.settle();
-        QMetaObject::invokeMethod(journey.item("commentsList"), "positionViewAtBeginning");
-        QVERIFY(journey.sees("selectedMessagePreview"));
+        // Rows still taking their sizes may ask for the end once more, so the reader goes up until they stay.
+        QVERIFY(journey.waitUntil([&] {
+            QMetaObject::invokeMethod(journey.item("commentsList"), "positionViewAtBeginning");
+            return journey.item("selectedMessagePreview") != nullptr;
+        }));
         journey.tap("loadOlderComments");
         QVERIFY(journey.waitUntil([] { return commentCount() == 60; }));
 

@@ -88,6 +88,32 @@ private slots:
                  int(Qt::AlignRight));
     }
 
+    void theKeyboardGoesFromLinkToLink()
+    {
+        const AppFixture app;
+        Stage stage;
+        stage.show(
+            "Column { LinkTextField { objectName: 'field'; width: 340; source: 'See www.Garden.example and "
+            "https://b.example/x 🌱' } SimpleLabelButtonSkin { objectName: 'after'; text: 'After' } }");
+        QQuickItem *field = stage.item("field");
+        QTRY_VERIFY(field->activeFocusOnTab());
+        const auto focusedName = [&] { return stage.window().activeFocusItem()->objectName(); };
+
+        stage.press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), "field");
+        stage.press(Qt::Key_Return);
+        stage.press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), "field");
+        stage.press(Qt::Key_Space);
+        QCOMPARE(fake<FakeRuntime>().openedUrls,
+                 (QList<QUrl>{QUrl("http://www.garden.example"), QUrl("https://b.example/x")}));
+        stage.press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), "after");
+        stage.press(Qt::Key_Backtab);
+        QCOMPARE(focusedName(), "field");
+        QCOMPARE(field->property("focusedLink").toInt(), 0);
+    }
+
     // Rows come and go under the pictures as they arrive, as when a long thread is flicked through.
     void aLongThreadWithEmojiPicturesScrollsThrough()
     {

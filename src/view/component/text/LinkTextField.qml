@@ -3,7 +3,8 @@ import Kamro
 
 // A comment's text as typed, with its line breaks, emoji as pictures and web addresses as links that open in
 // the browser. The one label that reads markup: the converter escapes whatever the text holds, and its only
-// pictures are emoji, which its document holds before it is given the text.
+// pictures are emoji, which its document holds before it is given the text. On the keyboard, Tab goes from link
+// to link, and Enter or Space opens the one reached.
 Item {
     id: root
 
@@ -15,11 +16,36 @@ Item {
     // The lines shown; 0 shows them all.
     property int maximumLineCount: 0
     readonly property bool truncated: maximumLineCount > 0 && label.lineCount > maximumLineCount
+    // The link that the keyboard has reached, or -1.
+    property int focusedLink: -1
+
+    function openFocusedLink() {
+        if (focusedLink >= 0 && focusedLink < pictures.links.length)
+            LinkTextConverter.openLink(pictures.links[focusedLink].address);
+    }
 
     implicitWidth: label.implicitWidth
     implicitHeight: truncated ? maximumLineCount * metrics.lineSpacing : label.implicitHeight
     clip: truncated
     visible: source.length > 0
+    activeFocusOnTab: pictures.links.length > 0
+    onActiveFocusChanged: focusedLink = activeFocus ? 0 : -1
+    Keys.onTabPressed: event => {
+        const isBack = event.modifiers & Qt.ShiftModifier;
+        event.accepted = isBack ? focusedLink > 0 : focusedLink < pictures.links.length - 1;
+        if (event.accepted)
+            focusedLink += isBack ? -1 : 1;
+    }
+    Keys.onBacktabPressed: event => {
+        event.accepted = focusedLink > 0;
+        if (event.accepted)
+            --focusedLink;
+    }
+    Keys.onPressed: event => {
+        event.accepted = [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key);
+        if (event.accepted)
+            openFocusedLink();
+    }
     Accessible.role: Accessible.StaticText
     Accessible.name: source
 
@@ -45,7 +71,23 @@ Item {
         }
     }
 
-    EmojiDocument {
+    FocusRing {
+        readonly property var link: root.focusedLink >= 0 ? pictures.links[root.focusedLink] ?? null : null
+        readonly property rect first: link ? label.positionToRectangle(link.start) : Qt.rect(0, 0, 0, 0)
+        readonly property rect last: link ? label.positionToRectangle(link.end) : Qt.rect(0, 0, 0, 0)
+        // A link that wraps is marked on its first line.
+        readonly property bool isOneLine: first.y === last.y
+
+        anchors.fill: undefined
+        visible: link !== null
+        x: (isOneLine ? Math.min(first.x, last.x) : label.horizontalAlignment === TextEdit.AlignRight ? 0 : first.x) - 2
+        y: first.y - 1
+        width: (isOneLine ? Math.abs(last.x - first.x) : label.horizontalAlignment === TextEdit.AlignRight ? first.x : label.width - first.x) + 4
+        height: first.height + 2
+        radius: 3
+    }
+
+    LinkTextDocument {
         id: pictures
 
         document: label.textDocument
