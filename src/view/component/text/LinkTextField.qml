@@ -73,16 +73,20 @@ Item {
 
     FocusRing {
         readonly property var link: root.focusedLink >= 0 ? pictures.links[root.focusedLink] ?? null : null
-        readonly property rect first: link ? label.positionToRectangle(link.start) : Qt.rect(0, 0, 0, 0)
+        readonly property bool isRightToLeft: label.horizontalAlignment === TextEdit.AlignRight
+        // A link at the start of a wrapped line has its first position also at the end of the line before.
+        readonly property rect before: link ? label.positionToRectangle(link.start) : Qt.rect(0, 0, 0, 0)
+        readonly property rect first: link ? label.positionToRectangle(link.start + 1) : Qt.rect(0, 0, 0, 0)
         readonly property rect last: link ? label.positionToRectangle(link.end) : Qt.rect(0, 0, 0, 0)
+        readonly property real startX: before.y === first.y ? before.x : isRightToLeft ? label.width : 0
         // A link that wraps is marked on its first line.
-        readonly property bool isOneLine: first.y === last.y
+        readonly property real endX: last.y === first.y ? last.x : isRightToLeft ? 0 : label.width
 
         anchors.fill: undefined
         visible: link !== null
-        x: (isOneLine ? Math.min(first.x, last.x) : label.horizontalAlignment === TextEdit.AlignRight ? 0 : first.x) - 2
+        x: Math.min(startX, endX) - 2
         y: first.y - 1
-        width: (isOneLine ? Math.abs(last.x - first.x) : label.horizontalAlignment === TextEdit.AlignRight ? first.x : label.width - first.x) + 4
+        width: Math.abs(endX - startX) + 4
         height: first.height + 2
         radius: 3
     }
