@@ -7,6 +7,7 @@
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/app/Pictures.h"
 #include "support/view/Journey.h"
 
 #include <QJsonDocument>
@@ -159,6 +160,34 @@ private slots:
         for (const QString &part : std::as_const(parts))
             QVERIFY2(journey.sees(part), qPrintable(part));
         journey.screenshot("CardDetailsView-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void aPictureCommentIsPostedAndChanged()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, demo::cards::video);
+        const int before = commentCount();
+
+        fake<FakeMediaPicker>().queueFile(pictures::file("gate.jpg", pictures::jpeg({400, 300})));
+        journey.tap("takeImage");
+        QVERIFY(journey.reaches("EditPictureCommentView"));
+        journey.fill("description", "The gate at dusk");
+        journey.screenshot("EditPictureCommentView");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QVERIFY(journey.waitUntil([&] { return commentCount() == before + 1; }));
+        QVERIFY(journey.sees("=The gate at dusk"));
+        QVERIFY(journey.sees("openCommentFile/contentImage"));
+
+        // Its author changes its text; the picture stays.
+        journey.longPress("=The gate at dusk");
+        journey.tap("editComment");
+        QVERIFY(journey.reaches("EditPictureCommentView"));
+        journey.fill("description", "The gate at dusk, from the lane");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QVERIFY(journey.sees("=The gate at dusk, from the lane"));
     }
 
     // Tab goes through every control in reading order, Shift+Tab back, and each shows that it has the focus.
