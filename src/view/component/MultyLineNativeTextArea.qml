@@ -64,7 +64,8 @@ FocusScope {
             selectByMouse: true
             horizontalAlignment: RTLHelper.isRTL(text) ? TextEdit.AlignRight : TextEdit.AlignLeft
             Accessible.name: root.Accessible.name
-            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            // Tab moves the focus rather than typing; Shift+Tab may come as either key.
+            Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             Keys.onReturnPressed: event => {
                 event.accepted = event.modifiers === Qt.ControlModifier;
