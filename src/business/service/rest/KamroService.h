@@ -138,6 +138,9 @@ private:
               OnResult onResult, OnFault onFault);
     void callNatively(const QString &operation, const Parameters &parameters, OnResult onResult,
                       OnFault onFault);
+    // One operation removes both: a card for a comment id of 0, else that comment of the card.
+    void deleteItem(const QString &roomKey, const WallMessageVO &card, double commentId, OnResult onResult,
+                    OnFault onFault);
     void defaultErrorHandler(const QString &operation, const kit::RestFault &fault);
 
     kit::RestService m_restService;

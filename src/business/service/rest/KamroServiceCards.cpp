@@ -63,13 +63,19 @@ void KamroService::updateCard(const QString &roomKey, const MessageChangeVO &buf
 void KamroService::removeCard(const QString &roomKey, const WallMessageVO &card, OnResult onResult,
                               OnFault onFault)
 {
+    deleteItem(roomKey, card, 0, onResult, onFault);
+}
+
+void KamroService::deleteItem(const QString &roomKey, const WallMessageVO &card, double commentId,
+                              OnResult onResult, OnFault onFault)
+{
     call("New_DeleteItem", NUMBER,
          {{"KamroClientkey", clientKey()},
           {"CourseKey", roomKey},
           {"Medid", card.mediaId()},
           {"FeedId", card.feedbackId()},
           {"PoolId", card.poolId()},
-          {"commentid", 0}},
+          {"commentid", commentId}},
          onResult, onFault);
 }
 
