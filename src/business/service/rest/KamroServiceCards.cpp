@@ -79,41 +79,32 @@ void KamroService::deleteItem(const QString &roomKey, const WallMessageVO &card,
          onResult, onFault);
 }
 
+KamroService::Parameters KamroService::cardStatusParameters(const QString &roomKey, const WallMessageVO &card)
+{
+    return {{"CourseKey", roomKey},
+            {"KamroClientkey", clientKey()},
+            {"mediaid", card.mediaId()},
+            {"feedid", card.feedbackId()},
+            {"poolId", card.poolId()}};
+}
+
 void KamroService::changePublicStatus(const QString &roomKey, const WallMessageVO &card, bool isPublic,
                                       OnResult onResult, OnFault onFault)
 {
-    call("PublicStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()},
-          {"Publicstat", isPublic}},
+    call("PublicStatus", NUMBER, cardStatusParameters(roomKey, card) + Parameters{{"Publicstat", isPublic}},
          onResult, onFault);
 }
 
 void KamroService::getMuteStatus(const QString &roomKey, const WallMessageVO &card, OnResult onResult,
                                  OnFault onFault)
 {
-    call("MuteStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()}},
-         onResult, onFault);
+    call("MuteStatus", NUMBER, cardStatusParameters(roomKey, card), onResult, onFault);
 }
 
 void KamroService::changeMuteStatus(const QString &roomKey, const WallMessageVO &card, bool mute,
                                     OnResult onResult, OnFault onFault)
 {
-    call("ChangeMuteStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()},
-          {"Mute", mute}},
+    call("ChangeMuteStatus", NUMBER, cardStatusParameters(roomKey, card) + Parameters{{"Mute", mute}},
          onResult, onFault);
 }
 
