@@ -1,32 +1,47 @@
+#include "support/app/Faults.h"
 #include "controller/AppViewNavigator.h"
+#include "controller/mobileClient.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "controller/utils/logger/Log.h"
+#include "model/consts/AppConst.h"
+#include "model/consts/enums/UserSpaceStatus.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
+#include "model/vo/CategoryVO.h"
+#include "model/vo/UserVO.h"
+#include "model/vo/comment/ChangeCommentVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/cards/LinkCardStateVO.h"
 #include "model/vo/viewVO/cards/PollCardStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/comments/TextCommentStateVO.h"
 #include "model/vo/viewVO/login/IntroViewVO.h"
 #include "model/vo/viewVO/login/LoginViewVO.h"
 #include "model/vo/viewVO/login/PassRemindViewVO.h"
+#include "model/vo/viewVO/login/RegisterViewVO.h"
+#include "model/vo/viewVO/rooms/EditRoomViewVO.h"
 #include "model/vo/viewVO/rooms/JoinRoomViewVO.h"
 #include "model/vo/viewVO/rooms/ProfileViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "model/vo/viewVO/spaces/ChangeSpaceStateVO.h"
+#include "model/vo/viewVO/spaces/InviteFromContactsStateVO.h"
+#include "model/vo/viewVO/spaces/InviteUserStateVO.h"
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 #include "support/app/Client.h"
 
 namespace {
 
-enum class Fault { Status, Closed, Silence, Malformed };
+using namespace faults;
 
 constexpr char TYPED[] = "Typed ✓ טקסט";
+// Of the garden's members; Noa is not in its space of tools, and Maya has no one-to-one space with Ana.
+constexpr char NOA[] = "נועה ברק";
+constexpr char ANA[] = "Ana Ruiz";
 
 CardsListViewVO &wall()
 {
@@ -43,11 +58,6 @@ RoomListViewVO &roomsList()
     return *RoomsModel::instance().roomListViewVO();
 }
 
-bool isBusy()
-{
-    return ApplicationModel::instance().isAppBusy();
-}
-
 std::shared_ptr<WallMessageVO> card(const QString &text)
 {
     return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
@@ -57,6 +67,19 @@ std::shared_ptr<WallMessageVO> card(const QString &text)
 std::shared_ptr<RoomVO> room(const QString &name)
 {
     return CollectionUtil::getObjectById(roomsList().roomsCollection(), name, &RoomVO::courseName);
+}
+
+// A member of the open room, by the name that the members panel shows.
+std::shared_ptr<UserVO> member(const QString &name)
+{
+    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->usersCollection(), name, &UserVO::name);
+}
+
+// What Client::start does, for a row that starts the application as its action.
+void startSignedIn()
+{
+    mobileClient::instance().start();
+    emit fake<FakeRuntime>().invoked("standard", {});
 }
 
 // Answers the pop-up on top, as a person who means it would.
@@ -99,26 +122,6 @@ bool atLogin(Client &client)
     return client.reaches("IntroView");
 }
 
-int loggedFaults()
-{
-    return Log::instance().logText().count("ERROR :: code:");
-}
-
-QStringList shown(const Client &client)
-{
-    QStringList messages = client.toasts;
-    for (const auto &popup : PopupUtil::popupsList())
-        messages << popup->message();
-    return messages;
-}
-
-void forget(Client &client)
-{
-    client.toasts.clear();
-    while (const auto popup = PopupUtil::currentPopup())
-        popup->removePopup();
-}
-
 // The cards of the wall that is shown, by their text.
 QStringList shownCards()
 {
@@ -149,6 +152,9 @@ QString scene(const Client &client)
                         comments.join('/'), room ? shownCards().join('/') : "-"})
         .join(" | ");
 }
+
+// Operations whose failure the user is not told of: the screen that they prepare just does not open.
+const QStringList QUIET{"GetCategories"};
 
 // A request that is still held keeps the spinner up, so this waits for the screen alone.
 bool shows(const Client &client, const QString &view)
@@ -233,6 +239,41 @@ private slots:
             return WallModel::instance().sendByEmailStateVO()->emailsList() == demo::people::ana;
         }) << "";
 
+        // With the members of that space loaded, so that Noa shows as outside it.
+        const auto inSpace = [](const char *name) {
+            return Setup([=](Client &client) {
+                if (!client.startInRoom())
+                    return false;
+                wall().navigateToSpace(space(name).get());
+                if (!test::eventually([=] {
+                        return !isBusy() && RoomsModel::selectedRoom()->currentGroup()->groupName() == name;
+                    }))
+                    return false;
+                wall().loadUsers();
+                return test::eventually([] {
+                    return !isBusy() && member(NOA) && member(NOA)->status() == UserSpaceStatus::OUT_SPACE;
+                });
+            });
+        };
+        QTest::newRow("add a member")
+            << "JoinToSpace" << inSpace(demo::spaces::tools)
+            << Action([] { wall().changeUserSpaceStatus(member(NOA).get()); }) << nothing << "";
+        QTest::newRow("remove a member") << "UnJoinSpace" << inSpace(demo::spaces::tools) << Action([] {
+            wall().changeUserSpaceStatus(member(demo::spaces::oneToOne).get());
+        }) << nothing << "";
+        QTest::newRow("one-to-one space")
+            << "CreateSpaceOneonOne" << inSpace(demo::spaces::tools)
+            << Action([] { wall().createOneToOneSpace(member(ANA).get()); }) << nothing << "";
+        QTest::newRow("invite from contacts") << "new_invitetoroom" << Setup([](Client &client) {
+            if (!client.startInRoom())
+                return false;
+            wall().inviteUsersToSpace();
+            WallModel::instance().inviteUserStateVO()->inviteUsersFromContacts();
+            return client.reaches("InviteUsersFromContactsView");
+        }) << Action([] {
+            WallModel::instance().inviteFromContactsStateVO()->inviteUsersFromContacts(demo::people::ana);
+        }) << nothing << "";
+
         const auto editing = [](std::function<void()> open, const char *view) {
             return Setup([=](Client &client) {
                 if (!client.startInRoom())
@@ -302,6 +343,18 @@ private slots:
                                           return space && space->groupName() == TYPED;
                                       })
                                    << "";
+        QTest::newRow("rename a space")
+            << "EditGroup"
+            << editing([] { wall().changeSpace(space(demo::spaces::tools).get()); }, "EditSpaceView")
+            << Action([] {
+                   WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
+                   WallModel::instance().changeSpaceStateVO()->saveSpace();
+               })
+            << Kept([] {
+                   const auto space = WallModel::instance().changeSpaceStateVO()->space();
+                   return space && space->groupName() == TYPED;
+               })
+            << "";
         QTest::newRow("vote") << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
             wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
             details().changePollAnswer();
@@ -313,11 +366,73 @@ private slots:
             details().sendComment(TYPED);
         }) << Kept([] { return details().commentMessage() == TYPED; })
                                  << "";
+        QTest::newRow("vote check") << "DidAnswerPool" << Setup(inGarden) << Action([] {
+            wall().goToCardDetails(card(demo::cards::openPoll).get());
+        }) << nothing << "";
+        QTest::newRow("poll results")
+            << "New_PoolAnswers" << Setup(inGarden)
+            << Action([] { wall().goToCardDetails(card(demo::cards::picturePoll).get()); }) << nothing << "";
+        QTest::newRow("revote") << "DidAnswerPool" << at(demo::cards::task)
+                                << Action([] { details().callAdminVote(); }) << nothing << "";
+        const auto atComment = [](const char *text) {
+            return Setup([=](Client &client) {
+                return atCard(client, text) && test::waitUntil([] {
+                           return !wall().selectedWallMessage()->commentsCollection().isEmpty();
+                       });
+            });
+        };
+        QTest::newRow("edit a comment") << "New_EditComm" << Setup([=](Client &client) {
+            if (!atComment(demo::cards::picture)(client))
+                return false;
+            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
+            return client.reaches("EditTextCommentView");
+        }) << Action([] {
+            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
+            editor.changingCommentVO()->setDescription(TYPED);
+            editor.save();
+        }) << Kept([] {
+            const auto comment = WallModel::instance().textCommentStateVO()->changingCommentVO();
+            return comment && comment->description() == TYPED;
+        }) << "";
+        QTest::newRow("delete a comment")
+            << "New_DeleteItem" << atComment(demo::cards::picture) << Action([] {
+                   details().setSelectedWallComment(wall().selectedWallMessage()->commentsCollection().at(0));
+                   details().deleteComment();
+               })
+            << nothing << "";
         QTest::newRow("older comments") << "New_Next_getComments" << at(demo::cards::longThread)
                                         << Action([] { details().loadComments(true); }) << nothing << "";
 
         QTest::newRow("rooms") << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); })
                                << nothing << "";
+        const auto roomEditor = [](const char *name) {
+            return Setup([=](Client &client) {
+                if (!atRooms(client))
+                    return false;
+                roomsList().setEditingRoom(name ? room(name) : nullptr);
+                roomsList().goToEditRoom();
+                return client.reaches("EditRoomView");
+            });
+        };
+        const auto savingRoom = Action([] {
+            EditRoomViewVO &editor = *RoomsModel::instance().editRoomViewVO();
+            editor.setKamroName(TYPED);
+            if (!editor.selectedCategory())
+                editor.setSelectedCategory(editor.categories().at(0));
+            editor.saveRoom();
+        });
+        const Kept keepsRoom([] { return RoomsModel::instance().editRoomViewVO()->kamroName() == TYPED; });
+        QTest::newRow("create a room")
+            << "AddNewKamro" << roomEditor(nullptr) << savingRoom << keepsRoom << "";
+        QTest::newRow("save a room") << "EditRoom" << roomEditor(demo::rooms::bridge) << savingRoom
+                                     << keepsRoom << "";
+        QTest::newRow("remove a room") << "DeleteRoom" << Setup(atRooms) << Action([] {
+            roomsList().setEditingRoom(room(demo::rooms::bridge));
+            roomsList().removeEditingRoom();
+            confirm();
+        }) << nothing << "";
+        QTest::newRow("room categories") << "GetCategories" << Setup(atRooms)
+                                         << Action([] { roomsList().goToEditRoom(); }) << nothing << "";
         QTest::newRow("leave a room") << "UnRegisterToGroup" << Setup(atRooms) << Action([] {
             roomsList().setEditingRoom(room(demo::rooms::chess));
             roomsList().leaveKamro();
@@ -337,6 +452,42 @@ private slots:
             RoomsModel::instance().profileViewVO()->saveProfileSettings();
         }) << nothing << "RoomsView";
 
+        QTest::newRow("register") << "RegisterNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            LoginModel::instance().introViewVO()->goToRegister();
+            return client.reaches("RegisterView");
+        }) << Action([] {
+            RegisterViewVO &form = *LoginModel::instance().registerViewVO();
+            form.setName(TYPED);
+            form.setEmail("new.member@example.org");
+            form.setPassword(demo::people::password);
+            form.registerNewUser();
+        }) << Kept([] { return LoginModel::instance().registerViewVO()->name() == TYPED; })
+                                  << "";
+        QTest::newRow("sign in") << "Newer_CheckUserNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            LoginModel::instance().introViewVO()->goToLogin();
+            return client.reaches("LoginView");
+        }) << Action([] {
+            LoginViewVO &form = *LoginModel::instance().loginViewVO();
+            form.setEmail(demo::people::maya);
+            form.setPassword(demo::people::password);
+            form.runLoginViaKamro();
+        }) << Kept([] { return LoginModel::instance().loginViewVO()->email() == demo::people::maya; })
+                                 << "";
+        // The start sends the token once; a sign-in sends it the same way again.
+        QTest::newRow("push token") << "setPushTokenNew" << Setup([](Client &client) {
+            client.storeSignIn();
+            AppConst::instance().PUSH_TOKEN = "abcd1234";
+            return true;
+        }) << Action([started = false]() mutable {
+            if (std::exchange(started, true))
+                LoginModel::instance().loginViewVO()->savePushToken();
+            else
+                startSignedIn();
+        }) << nothing << "RoomsView";
         QTest::newRow("remind") << "Forgot" << Setup([](Client &client) {
             if (!atLogin(client))
                 return false;
@@ -364,33 +515,16 @@ private slots:
         const QString screen = after.isEmpty() ? client.view() : after;
 
         // One after another on the same screen, so each also shows that the one before left it usable.
-        for (const auto &[fault, kind] : {std::pair(Fault::Status, "status 500"),
-                                          {Fault::Closed, "closed unanswered"},
-                                          {Fault::Silence, "silence"},
-                                          {Fault::Malformed, "malformed body"}}) {
+        for (const auto &[fault, kind] : ALL) {
             forget(client);
             const qsizetype requests = service.requests(operation).size();
             const int faults = loggedFaults();
-            switch (fault) {
-            case Fault::Status:
-                service.fail(operation, 500, "Internal error");
-                break;
-            case Fault::Closed:
-                service.drop(operation);
-                break;
-            case Fault::Silence:
-                service.stall(operation);
-                break;
-            case Fault::Malformed:
-                service.answer(operation, "<html><body>Bad gateway");
-                break;
-            }
+            script(service, operation, fault);
 
             act();
 
             QVERIFY2(test::waitUntil([&] { return service.requests(operation).size() > requests; }), kind);
-            if (fault == Fault::Silence)
-                fake<FakeClock>().advance(20s);
+            endIt(fault);
             if (fault == Fault::Malformed)
                 QTest::qWait(100);
             else
@@ -398,7 +532,8 @@ private slots:
             QVERIFY2(!isBusy(), kind);
             // A body that is no reply at all reads as the wire's type allows, and may pass for an answer.
             const QStringList messages = shown(client);
-            QVERIFY2(fault == Fault::Malformed ? messages.size() <= 1 : messages.size() == 1,
+            const qsizetype expected = QUIET.contains(operation) ? 0 : 1;
+            QVERIFY2(fault == Fault::Malformed ? messages.size() <= expected : messages.size() == expected,
                      qPrintable(kind + QString(": ") + messages.join(" | ")));
             QCOMPARE(service.requests(operation).size(), requests + 1);
             if (fault == Fault::Malformed && messages.isEmpty())
@@ -469,6 +604,41 @@ private slots:
             wall().setCardMessage(TYPED);
             wall().addTextCard();
         }) << toRoom(demo::rooms::chess);
+        // From an editor, back to the screen that opened it first.
+        const auto closing = [](const char *view, Setup then) {
+            return Setup([=](Client &client) {
+                AppViewNavigator::instance().activeState()->goBack();
+                return shows(client, view) && then(client);
+            });
+        };
+        QTest::newRow("comment edit, then another card") << "New_EditComm" << Setup([](Client &client) {
+            if (!atCard(client, demo::cards::picture) || !test::waitUntil([] {
+                    return !wall().selectedWallMessage()->commentsCollection().isEmpty();
+                }))
+                return false;
+            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
+            return client.reaches("EditTextCommentView");
+        }) << Action([] {
+            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
+            editor.changingCommentVO()->setDescription(TYPED);
+            editor.save();
+        }) << closing("CardDetailsView", toCard(demo::cards::text));
+        QTest::newRow("vote, then another card")
+            << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
+                   wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
+                   details().changePollAnswer();
+                   confirm();
+               })
+            << toCard(demo::cards::picture);
+        QTest::newRow("space rename, then another room") << "EditGroup" << Setup([](Client &client) {
+            if (!client.startInRoom())
+                return false;
+            wall().changeSpace(space(demo::spaces::tools).get());
+            return client.reaches("EditSpaceView");
+        }) << Action([] {
+            WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
+            WallModel::instance().changeSpaceStateVO()->saveSpace();
+        }) << closing("CardsView", toRoom(demo::rooms::chess));
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
