@@ -1,0 +1,264 @@
+#include "controller/AppViewNavigator.h"
+#include "controller/helper/upload/UploadQueue.h"
+#include "controller/utils/CollectionUtil.h"
+#include "controller/utils/file/TemporaryMedia.h"
+#include "model/model/LocaleModel.h"
+#include "model/model/RoomsModel.h"
+#include "model/model/WallModel.h"
+#include "model/vo/UploadingFileVO.h"
+#include "model/vo/card/MessageChangeVO.h"
+#include "model/vo/comment/ChangeCommentVO.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/cards/ImageCardStateVO.h"
+#include "model/vo/viewVO/cards/PollCardStateVO.h"
+#include "model/vo/viewVO/cards/VideoCardStateVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/comments/ImageCommentStateVO.h"
+#include "model/vo/viewVO/comments/VideoCommentStateVO.h"
+#include "model/vo/viewVO/rooms/ProfileViewVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/FakeMediaPicker.h"
+#include "support/app/Client.h"
+#include "support/app/Faults.h"
+#include "support/app/Pictures.h"
+
+using namespace faults;
+
+namespace {
+
+constexpr char TYPED[] = "Typed ✓ טקסט";
+
+CardsListViewVO &wall()
+{
+    return *WallModel::instance().cardsListViewVO();
+}
+
+CardDetailStateVO &details()
+{
+    return *WallModel::instance().cardsDetailViewVO();
+}
+
+QString view()
+{
+    const BaseViewStateVO *state = AppViewNavigator::instance().activeState();
+    return state ? state->view() : QString();
+}
+
+// Whether that screen shows, with nothing under way.
+bool opens(const QString &screen)
+{
+    return test::eventually([&] { return view() == screen && !isBusy(); });
+}
+
+using Record = std::shared_ptr<UploadingFileVO>;
+// Where a case starts, once for all its faults.
+using Setup = std::function<bool(Client &)>;
+// Picks a file, or draws one, and sends it as a person would; answers the record that went, or null when
+// the editor did not get that far.
+using Send = std::function<Record()>;
+
+bool atCard(Client &client, const QString &text)
+{
+    if (!client.startInRoom())
+        return false;
+    wall().goToCardDetails(
+        CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
+                                      &WallMessageVO::longDescription)
+            .get());
+    return client.reaches("CardDetailsView");
+}
+
+bool atRooms(Client &client)
+{
+    client.storeSignIn();
+    client.start();
+    return client.reaches("RoomsView");
+}
+
+// The user's own file, for the fake gallery to hand over.
+QString picked(const QString &name)
+{
+    const QString file =
+        pictures::file(name, name.endsWith(".mp4") ? QByteArray(4096, 'v') : pictures::jpeg());
+    fake<FakeMediaPicker>().queueFile(file);
+    return file;
+}
+
+// A card's editor, opened by picking; `editor` names it by its getter, since each kind has a model of its
+// own.
+template<class Getter>
+Send postingCard(Getter editor, const QString &name, std::function<void()> pick, const char *screen)
+{
+    return [=] {
+        picked(name);
+        pick();
+        if (!opens(screen))
+            return Record();
+        auto &state = *(WallModel::instance().*editor)();
+        state.changingCardVO()->setDescription(TYPED);
+        const Record record = state.changingCardVO()->uploadingFileVO();
+        state.save();
+        return record;
+    };
+}
+
+template<class Getter>
+Send postingComment(Getter editor, const QString &name, std::function<void()> pick, const char *screen)
+{
+    return [=] {
+        picked(name);
+        pick();
+        if (!opens(screen))
+            return Record();
+        auto &state = *(WallModel::instance().*editor)();
+        state.changingCommentVO()->setDescription(TYPED);
+        const Record record = state.changingCommentVO()->uploadingFileVO();
+        state.save();
+        return record;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Send)
+
+// Each upload handler meeting each fault while a file goes to it.
+class UploadFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Only the faults of the case may call again.
+        qputenv("KAMRO_WALL_REFRESH_MS", "86400000");
+        qputenv("KAMRO_COMMENTS_REFRESH_MS", "86400000");
+    }
+
+    void cleanupTestCase()
+    {
+        qunsetenv("KAMRO_WALL_REFRESH_MS");
+        qunsetenv("KAMRO_COMMENTS_REFRESH_MS");
+    }
+
+    void aFailedUploadEndsAndKeepsThePick_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Send>("send");
+        // The screen once the file has gone: each editor closes as it sends.
+        QTest::addColumn<QString>("after");
+        // Whether the file is the user's own, which must outlast the upload.
+        QTest::addColumn<bool>("isOwnFile");
+        const Setup inGarden([](Client &client) { return client.startInRoom(); });
+        const auto at = [](const char *text) {
+            return Setup([=](Client &client) { return atCard(client, text); });
+        };
+
+        QTest::newRow("card picture") << "Uploader.ashx" << inGarden
+                                      << postingCard(
+                                             &WallModel::imageCardStateVO, "beds.jpg",
+                                             [] { wall().createImageMessage(true); }, "EditPictureView")
+                                      << "CardsView" << true;
+        QTest::newRow("card video") << "Uploader.ashx" << inGarden
+                                    << postingCard(
+                                           &WallModel::videoCardStateVO, "field.mp4",
+                                           [] { wall().createVideoMessage(); }, "EditVideoView")
+                                    << "CardsView" << true;
+        QTest::newRow("poll picture") << "Poller.ashx" << inGarden << Send([] {
+            wall().createPollMessage(false);
+            if (!opens("EditPollView"))
+                return Record();
+            PollCardStateVO &editor = *WallModel::instance().pollCardStateVO();
+            const QString file = picked("fence.jpg");
+            editor.selectImage(true);
+            const Record record = editor.uploadingFileVO();
+            if (!test::waitUntil([&] { return record->file() == file && !record->bitmapData().isNull(); }))
+                return Record();
+            PollVO &poll = *editor.changingCardVO()->pollVO();
+            poll.setQuestion(TYPED);
+            poll.answer1()->setAnswer("Roses");
+            poll.answer2()->setAnswer("Lavender");
+            editor.save();
+            return record;
+        }) << "CardsView" << true;
+        QTest::newRow("comment picture")
+            << "UploaderComm.ashx" << at(demo::cards::text)
+            << postingComment(
+                   &WallModel::imageCommentStateVO, "boots.jpg", [] { details().uploadNewImage(true); },
+                   "EditPictureCommentView")
+            << "CardDetailsView" << true;
+        QTest::newRow("comment video") << "UploaderComm.ashx" << at(demo::cards::text)
+                                       << postingComment(
+                                              &WallModel::videoCommentStateVO, "mud.mp4",
+                                              [] { details().uploadNewVideo(); }, "EditVideoCommentView")
+                                       << "CardDetailsView" << true;
+        QTest::newRow("drawing") << "UploaderComm.ashx" << at(demo::cards::picture) << Send([] {
+            const auto drawing = TemporaryMedia::create(
+                "IMG", ".jpg", [](QIODevice &file) { return file.write(pictures::jpeg()) > 0; });
+            details().uploadDrawnImage(drawing->file, drawing->directory);
+            return details().uploadingFileVO();
+        }) << "CardDetailsView" << false;
+        QTest::newRow("avatar") << "Avattar.ashx" << Setup(atRooms) << Send([] {
+            RoomsModel::instance().roomListViewVO()->goToProfile();
+            if (!opens("ProfileView"))
+                return Record();
+            ProfileViewVO &profile = *RoomsModel::instance().profileViewVO();
+            picked("me.jpg");
+            profile.getGalleryImage();
+            const Record record = profile.uploadingFileVO();
+            if (!test::waitUntil([&] { return !record->bitmapData().isNull(); }))
+                return Record();
+            profile.saveProfileSettings();
+            return record;
+        }) << "RoomsView" << true;
+    }
+
+    void aFailedUploadEndsAndKeepsThePick()
+    {
+        QFETCH(QString, handler);
+        QFETCH(Setup, setup);
+        QFETCH(Send, send);
+        QFETCH(QString, after);
+        QFETCH(bool, isOwnFile);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+
+        for (const auto &[fault, kind] : ALL) {
+            forget(client);
+            const qsizetype requests = service.requests(handler).size();
+            script(service, handler, fault);
+
+            const Record record = send();
+            QVERIFY2(record, kind);
+            const QString file = record->file();
+            QVERIFY2(test::waitUntil([&] { return service.requests(handler).size() > requests; }), kind);
+            if (fault == Fault::Silence) {
+                QVERIFY2(test::waitUntil([&] { return record->progress() == 100; }), kind);
+                endIt(fault);
+            }
+
+            QVERIFY2(test::eventually([&] {
+                         return record->status() == "FINISHED" && !UploadQueue::instance().currentUploadFile()
+                                && !isBusy();
+                     }),
+                     kind);
+            QCOMPARE(service.requests(handler).size(), requests + 1);
+            QVERIFY2(view() == after, qPrintable(kind + QString(": ") + view()));
+            if (isOwnFile)
+                QVERIFY2(record->file() == file && QFile::exists(file), kind);
+            // A body that is no reply at all may pass for one: the handlers' replies are free text.
+            const QStringList messages = shown(client);
+            if (fault == Fault::Malformed)
+                QVERIFY2(messages.size() <= 1, qPrintable(messages.join(" | ")));
+            else
+                QCOMPARE(messages, QStringList{localeText("Command.fileUploading.faultNew")});
+        }
+    }
+};
+
+KAMRO_TEST(UploadFaultsTest)
+#include "UploadFaultsTest.moc"
