@@ -38,36 +38,9 @@ namespace {
 
 using namespace faults;
 
-constexpr char TYPED[] = "Typed ✓ טקסט";
 // Of the garden's members; Noa is not in its space of tools, and Maya has no one-to-one space with Ana.
 constexpr char NOA[] = "נועה ברק";
 constexpr char ANA[] = "Ana Ruiz";
-
-CardsListViewVO &wall()
-{
-    return *WallModel::instance().cardsListViewVO();
-}
-
-CardDetailStateVO &details()
-{
-    return *WallModel::instance().cardsDetailViewVO();
-}
-
-RoomListViewVO &roomsList()
-{
-    return *RoomsModel::instance().roomListViewVO();
-}
-
-std::shared_ptr<WallMessageVO> card(const QString &text)
-{
-    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
-                                         &WallMessageVO::longDescription);
-}
-
-std::shared_ptr<RoomVO> room(const QString &name)
-{
-    return CollectionUtil::getObjectById(roomsList().roomsCollection(), name, &RoomVO::courseName);
-}
 
 // A member of the open room, by the name that the members panel shows.
 std::shared_ptr<UserVO> member(const QString &name)
@@ -89,32 +62,10 @@ void confirm()
         popup->ok();
 }
 
-// Where a case starts, once for all its faults.
-using Setup = std::function<bool(Client &)>;
 // What the user does.
 using Action = std::function<void()>;
 // Whether what the user had typed is still there.
 using Kept = std::function<bool()>;
-
-bool inGarden(Client &client)
-{
-    return client.startInRoom();
-}
-
-bool atCard(Client &client, const QString &text)
-{
-    if (!client.startInRoom())
-        return false;
-    wall().goToCardDetails(card(text).get());
-    return client.reaches("CardDetailsView");
-}
-
-bool atRooms(Client &client)
-{
-    client.storeSignIn();
-    client.start();
-    return client.reaches("RoomsView") && test::waitUntil([] { return roomsList().roomsLoaded(); });
-}
 
 bool atLogin(Client &client)
 {
@@ -122,49 +73,17 @@ bool atLogin(Client &client)
     return client.reaches("IntroView");
 }
 
-// The cards of the wall that is shown, by their text.
-QStringList shownCards()
-{
-    QStringList texts;
-    for (const auto &card : RoomsModel::selectedRoom()->currentGroup()->wallMessages())
-        texts << card->longDescription();
-    return texts;
-}
-
 std::shared_ptr<WallGroupVO> space(const QString &name)
 {
     return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->groups(), name, &WallGroupVO::groupName);
 }
 
-// What the user sees once the late reply would have arrived: the screen, the room, the space, the card and
-// its comments, and the wall's cards.
-QString scene(const Client &client)
-{
-    const auto room = RoomsModel::selectedRoom();
-    const auto card = wall().selectedWallMessage();
-    QStringList comments;
-    if (card) {
-        for (const auto &comment : card->commentsCollection())
-            comments << comment->messageText();
-    }
-    return QStringList({client.view(), room ? room->courseName() : "-",
-                        room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
-                        comments.join('/'), room ? shownCards().join('/') : "-"})
-        .join(" | ");
-}
-
-// Operations whose failure the user is not told of: the screen that they prepare just does not open.
-const QStringList QUIET{"GetCategories"};
-
-// A request that is still held keeps the spinner up, so this waits for the screen alone.
-bool shows(const Client &client, const QString &view)
-{
-    return test::eventually([&] { return client.view() == view; });
-}
+// Operations whose failure the user is not told of: the screen that they prepare, or lead to, just does not
+// open.
+const QStringList QUIET{"GetCategories", "New_GetRoomOne"};
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Kept)
 
@@ -399,7 +318,15 @@ private slots:
                    details().setSelectedWallComment(wall().selectedWallMessage()->commentsCollection().at(0));
                    details().deleteComment();
                })
-            << nothing << "";
+            << Kept([] {
+                   const auto picked = details().selectedWallComment();
+                   return picked
+                          && wall().selectedWallMessage()->commentsCollection().indexOf(picked.get()) >= 0;
+               })
+            << "";
+        QTest::newRow("open a card") << "Multi_First_getComments" << Setup(inGarden)
+                                     << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); })
+                                     << nothing << "";
         QTest::newRow("older comments") << "New_Next_getComments" << at(demo::cards::longThread)
                                         << Action([] { details().loadComments(true); }) << nothing << "";
 
@@ -433,6 +360,10 @@ private slots:
         }) << nothing << "";
         QTest::newRow("room categories") << "GetCategories" << Setup(atRooms)
                                          << Action([] { roomsList().goToEditRoom(); }) << nothing << "";
+        QTest::newRow("rooms at sign-in") << "GetRooms_login" << Setup(atRooms) << Action([] {
+            roomsList().setNeedLogin();
+            roomsList().refreshRooms();
+        }) << nothing << "";
         QTest::newRow("leave a room") << "UnRegisterToGroup" << Setup(atRooms) << Action([] {
             roomsList().setEditingRoom(room(demo::rooms::chess));
             roomsList().leaveKamro();
@@ -445,6 +376,15 @@ private slots:
             RoomsModel::instance().joinRoomViewVO()->joinRoom();
         }) << Kept([] { return RoomsModel::instance().joinRoomViewVO()->joinRoomCode() == TYPED; })
                                      << "";
+        // The join itself goes through each time; only the joined room does not come.
+        QTest::newRow("joined room") << "New_GetRoomOne" << Setup([](Client &client) {
+            return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
+        }) << Action([] {
+            RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(demo::rooms::joinCode);
+            RoomsModel::instance().joinRoomViewVO()->joinRoom();
+        }) << Kept([] {
+            return RoomsModel::instance().joinRoomViewVO()->joinRoomCode() == demo::rooms::joinCode;
+        }) << "";
         // The profile closes as it sends, and sends again when it is opened again.
         QTest::newRow("profile name") << "EditPersonal" << Setup(atRooms) << Action([attempt = 0]() mutable {
             roomsList().goToProfile();
@@ -550,24 +490,6 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<Action>("act");
         QTest::addColumn<Setup>("leave");
-        const auto toRoom = [](const char *name) {
-            return Setup([=](Client &client) {
-                AppViewNavigator::instance().activeState()->goBack();
-                if (!shows(client, "RoomsView") || !test::waitUntil([=] { return bool(room(name)); }))
-                    return false;
-                roomsList().selectRoom(room(name).get());
-                return shows(client, "CardsView") && RoomsModel::selectedRoom()->courseName() == name;
-            });
-        };
-        const auto toCard = [](const char *text) {
-            return Setup([=](Client &client) {
-                AppViewNavigator::instance().activeState()->goBack();
-                if (!shows(client, "CardsView"))
-                    return false;
-                wall().goToCardDetails(card(text).get());
-                return shows(client, "CardDetailsView");
-            });
-        };
         const auto at = [](const char *text) {
             return Setup([=](Client &client) { return atCard(client, text); });
         };

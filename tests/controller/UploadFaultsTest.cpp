@@ -27,18 +27,6 @@ using namespace faults;
 
 namespace {
 
-constexpr char TYPED[] = "Typed ✓ טקסט";
-
-CardsListViewVO &wall()
-{
-    return *WallModel::instance().cardsListViewVO();
-}
-
-CardDetailStateVO &details()
-{
-    return *WallModel::instance().cardsDetailViewVO();
-}
-
 QString view()
 {
     const BaseViewStateVO *state = AppViewNavigator::instance().activeState();
@@ -52,29 +40,9 @@ bool opens(const QString &screen)
 }
 
 using Record = std::shared_ptr<UploadingFileVO>;
-// Where a case starts, once for all its faults.
-using Setup = std::function<bool(Client &)>;
 // Picks a file, or draws one, and sends it as a person would; answers the record that went, or null when
 // the editor did not get that far.
 using Send = std::function<Record()>;
-
-bool atCard(Client &client, const QString &text)
-{
-    if (!client.startInRoom())
-        return false;
-    wall().goToCardDetails(
-        CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
-                                      &WallMessageVO::longDescription)
-            .get());
-    return client.reaches("CardDetailsView");
-}
-
-bool atRooms(Client &client)
-{
-    client.storeSignIn();
-    client.start();
-    return client.reaches("RoomsView");
-}
 
 // The user's own file, for the fake gallery to hand over.
 QString picked(const QString &name)
@@ -119,9 +87,26 @@ Send postingComment(Getter editor, const QString &name, std::function<void()> pi
     };
 }
 
+// The profile, with a picture picked for it; it closes as it sends.
+Send postingAvatar()
+{
+    return [] {
+        RoomsModel::instance().roomListViewVO()->goToProfile();
+        if (!opens("ProfileView"))
+            return Record();
+        ProfileViewVO &profile = *RoomsModel::instance().profileViewVO();
+        picked("me.jpg");
+        profile.getGalleryImage();
+        const Record record = profile.uploadingFileVO();
+        if (!test::waitUntil([&] { return !record->bitmapData().isNull(); }))
+            return Record();
+        profile.saveProfileSettings();
+        return record;
+    };
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Send)
 
 // Each upload handler meeting each fault while a file goes to it.
@@ -152,22 +137,21 @@ private slots:
         QTest::addColumn<QString>("after");
         // Whether the file is the user's own, which must outlast the upload.
         QTest::addColumn<bool>("isOwnFile");
-        const Setup inGarden([](Client &client) { return client.startInRoom(); });
         const auto at = [](const char *text) {
             return Setup([=](Client &client) { return atCard(client, text); });
         };
 
-        QTest::newRow("card picture") << "Uploader.ashx" << inGarden
+        QTest::newRow("card picture") << "Uploader.ashx" << Setup(inGarden)
                                       << postingCard(
                                              &WallModel::imageCardStateVO, "beds.jpg",
                                              [] { wall().createImageMessage(true); }, "EditPictureView")
                                       << "CardsView" << true;
-        QTest::newRow("card video") << "Uploader.ashx" << inGarden
+        QTest::newRow("card video") << "Uploader.ashx" << Setup(inGarden)
                                     << postingCard(
                                            &WallModel::videoCardStateVO, "field.mp4",
                                            [] { wall().createVideoMessage(); }, "EditVideoView")
                                     << "CardsView" << true;
-        QTest::newRow("poll picture") << "Poller.ashx" << inGarden << Send([] {
+        QTest::newRow("poll picture") << "Poller.ashx" << Setup(inGarden) << Send([] {
             wall().createPollMessage(false);
             if (!opens("EditPollView"))
                 return Record();
@@ -201,19 +185,7 @@ private slots:
             details().uploadDrawnImage(drawing->file, drawing->directory);
             return details().uploadingFileVO();
         }) << "CardDetailsView" << false;
-        QTest::newRow("avatar") << "Avattar.ashx" << Setup(atRooms) << Send([] {
-            RoomsModel::instance().roomListViewVO()->goToProfile();
-            if (!opens("ProfileView"))
-                return Record();
-            ProfileViewVO &profile = *RoomsModel::instance().profileViewVO();
-            picked("me.jpg");
-            profile.getGalleryImage();
-            const Record record = profile.uploadingFileVO();
-            if (!test::waitUntil([&] { return !record->bitmapData().isNull(); }))
-                return Record();
-            profile.saveProfileSettings();
-            return record;
-        }) << "RoomsView" << true;
+        QTest::newRow("avatar") << "Avattar.ashx" << Setup(atRooms) << postingAvatar() << "RoomsView" << true;
     }
 
     void aFailedUploadEndsAndKeepsThePick()
@@ -257,6 +229,65 @@ private slots:
             else
                 QCOMPARE(messages, QStringList{localeText("Command.fileUploading.faultNew")});
         }
+    }
+
+    void aLateUploadChangesNothingWhereTheUserHasGone_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<Setup>("leave");
+        // The toast that says the file went, which shows wherever the user is; none once the upload is
+        // dropped.
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("card picture, then another room")
+            << "Uploader.ashx" << Setup(inGarden)
+            << postingCard(
+                   &WallModel::imageCardStateVO, "beds.jpg", [] { wall().createImageMessage(true); },
+                   "EditPictureView")
+            << toRoom(demo::rooms::chess) << "Command.mediaFileComplete";
+        QTest::newRow("comment picture, then another card")
+            << "UploaderComm.ashx" << Setup([](Client &client) { return atCard(client, demo::cards::text); })
+            << postingComment(
+                   &WallModel::imageCommentStateVO, "boots.jpg", [] { details().uploadNewImage(true); },
+                   "EditPictureCommentView")
+            << toCard(demo::cards::picture) << "Command.mediaFileComplete";
+        QTest::newRow("avatar, then log out")
+            << "Avattar.ashx" << Setup(atRooms) << postingAvatar() << Setup([](Client &client) {
+                   AppViewNavigator::instance().activeState()->logOut();
+                   return shows(client, "LoginView");
+               })
+            << "";
+    }
+
+    void aLateUploadChangesNothingWhereTheUserHasGone()
+    {
+        QFETCH(QString, handler);
+        QFETCH(Setup, setup);
+        QFETCH(Send, send);
+        QFETCH(Setup, leave);
+        QFETCH(QString, toast);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+        service.stall(handler);
+        QVERIFY(send());
+        QVERIFY(test::waitUntil([&] { return service.requests(handler).size() == 1; }));
+
+        QVERIFY(leave(client));
+        QVERIFY(test::eventually([] { return !isBusy(); }));
+        const QString before = scene(client);
+        QStringList messages = shown(client);
+        service.release(handler);
+        // The held request is answered at once, on loopback, and a reload that it asks for is due at once.
+        QTest::qWait(300);
+        fake<FakeClock>().advance(5s);
+
+        QVERIFY(test::eventually([] { return !isBusy() && !UploadQueue::instance().currentUploadFile(); }));
+        QCOMPARE(scene(client), before);
+        if (!toast.isEmpty())
+            messages << localeText(toast);
+        QCOMPARE(shown(client), messages);
     }
 };
 

@@ -1,8 +1,16 @@
 #include "support/app/Faults.h"
 
+#include "controller/AppViewNavigator.h"
+#include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "controller/utils/logger/Log.h"
 #include "model/model/ApplicationModel.h"
+#include "model/model/RoomsModel.h"
+#include "model/model/WallModel.h"
+#include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/app/Client.h"
 
 using namespace std::chrono_literals;
@@ -56,6 +64,100 @@ int loggedFaults()
 bool isBusy()
 {
     return ApplicationModel::instance().isAppBusy();
+}
+
+QString scene(const Client &client)
+{
+    const auto room = RoomsModel::selectedRoom();
+    const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
+    QStringList comments;
+    if (card) {
+        for (const auto &comment : card->commentsCollection())
+            comments << comment->messageText();
+    }
+    QStringList cards;
+    if (room) {
+        for (const auto &shown : room->currentGroup()->wallMessages())
+            cards << shown->longDescription();
+    }
+    return QStringList({client.view(), room ? room->courseName() : "-",
+                        room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
+                        comments.join('/'), cards.join('/'),
+                        ApplicationModel::instance().userInfo()->kamroAvatar()})
+        .join(" | ");
+}
+
+bool shows(const Client &client, const QString &view)
+{
+    return test::eventually([&] { return client.view() == view; });
+}
+
+CardsListViewVO &wall()
+{
+    return *WallModel::instance().cardsListViewVO();
+}
+
+CardDetailStateVO &details()
+{
+    return *WallModel::instance().cardsDetailViewVO();
+}
+
+RoomListViewVO &roomsList()
+{
+    return *RoomsModel::instance().roomListViewVO();
+}
+
+std::shared_ptr<WallMessageVO> card(const QString &text)
+{
+    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
+                                         &WallMessageVO::longDescription);
+}
+
+std::shared_ptr<RoomVO> room(const QString &name)
+{
+    return CollectionUtil::getObjectById(roomsList().roomsCollection(), name, &RoomVO::courseName);
+}
+
+bool inGarden(Client &client)
+{
+    return client.startInRoom();
+}
+
+bool atCard(Client &client, const QString &text)
+{
+    if (!client.startInRoom())
+        return false;
+    wall().goToCardDetails(card(text).get());
+    return client.reaches("CardDetailsView");
+}
+
+bool atRooms(Client &client)
+{
+    client.storeSignIn();
+    client.start();
+    return client.reaches("RoomsView") && test::waitUntil([] { return roomsList().roomsLoaded(); });
+}
+
+Setup toRoom(const QString &name)
+{
+    return [=](Client &client) {
+        AppViewNavigator::instance().activeState()->goBack();
+        if (!shows(client, "RoomsView") || !test::waitUntil([=] { return bool(room(name)); }))
+            return false;
+        roomsList().selectRoom(room(name).get());
+        return shows(client, "CardsView") && RoomsModel::selectedRoom()->courseName() == name;
+    };
+}
+
+Setup toCard(const QString &text)
+{
+    return [=](Client &client) {
+        AppViewNavigator::instance().activeState()->goBack();
+        if (!shows(client, "CardsView"))
+            return false;
+        wall().goToCardDetails(card(text).get());
+        return shows(client, "CardDetailsView");
+    };
 }
 
 } // namespace faults

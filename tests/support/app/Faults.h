@@ -2,9 +2,17 @@
 
 #include "demo-service/DemoService.h"
 
+#include <QMetaType>
 #include <QStringList>
 
+#include <functional>
+
+class CardDetailStateVO;
+class CardsListViewVO;
 class Client;
+class RoomListViewVO;
+class RoomVO;
+class WallMessageVO;
 
 // The ways in which the service can let a request down, and what the user is shown meanwhile.
 namespace faults {
@@ -34,4 +42,34 @@ void forget(Client &client);
 int loggedFaults();
 bool isBusy();
 
+// What the user sees once a late reply would have arrived: the screen, the room, the space, the card and its
+// comments, the wall's cards and the user's own picture.
+QString scene(const Client &client);
+// A request that is still held keeps the spinner up, so this waits for the screen alone.
+bool shows(const Client &client, const QString &view);
+
+// What the user types, where a case lets them type.
+inline constexpr char TYPED[] = "Typed ✓ טקסט";
+
+CardsListViewVO &wall();
+CardDetailStateVO &details();
+RoomListViewVO &roomsList();
+// On the wall that is shown, by its text.
+std::shared_ptr<WallMessageVO> card(const QString &text);
+// On the rooms list, by its name.
+std::shared_ptr<RoomVO> room(const QString &name);
+
+// Where a case starts, once for all its faults, or where the user goes while a reply is late.
+using Setup = std::function<bool(Client &)>;
+
+bool inGarden(Client &client);
+bool atCard(Client &client, const QString &text);
+bool atRooms(Client &client);
+// From the wall, back to the rooms and into another room; from the details, back to the wall and into
+// another card.
+Setup toRoom(const QString &name);
+Setup toCard(const QString &text);
+
 } // namespace faults
+
+Q_DECLARE_METATYPE(faults::Setup)
