@@ -545,6 +545,34 @@ private slots:
             editor.changingCommentVO()->setDescription(TYPED);
             editor.save();
         }) << closing("CardDetailsView", toCard(demo::cards::text));
+        QTest::newRow("comment edit, then another room") << "New_EditComm" << Setup([](Client &client) {
+            if (!atCard(client, demo::cards::picture) || !test::waitUntil([] {
+                    return !wall().selectedWallMessage()->commentsCollection().isEmpty();
+                }))
+                return false;
+            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
+            return client.reaches("EditTextCommentView");
+        }) << Action([] {
+            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
+            editor.changingCommentVO()->setDescription(TYPED);
+            editor.save();
+        }) << closing("CardDetailsView", closing("CardsView", toRoom(demo::rooms::chess)));
+        QTest::newRow("room save, then a room") << "EditRoom" << Setup([](Client &client) {
+            if (!atRooms(client))
+                return false;
+            roomsList().setEditingRoom(room(demo::rooms::bridge));
+            roomsList().goToEditRoom();
+            return client.reaches("EditRoomView");
+        }) << Action([] {
+            RoomsModel::instance().editRoomViewVO()->setKamroName(TYPED);
+            RoomsModel::instance().editRoomViewVO()->saveRoom();
+        }) << toRoom(demo::rooms::chess);
+        QTest::newRow("join, then a room") << "joinaroom" << Setup([](Client &client) {
+            return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
+        }) << Action([] {
+            RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(demo::rooms::joinCode);
+            RoomsModel::instance().joinRoomViewVO()->joinRoom();
+        }) << toRoom(demo::rooms::chess);
         QTest::newRow("vote, then another card")
             << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
                    wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);

@@ -69,7 +69,10 @@ bool isBusy()
 QString scene(const Client &client)
 {
     const auto room = RoomsModel::selectedRoom();
-    const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
+    // The card stays selected on the wall, out of sight, until another is opened.
+    const auto card = client.view() == "CardDetailsView"
+                          ? WallModel::instance().cardsListViewVO()->selectedWallMessage()
+                          : nullptr;
     QStringList comments;
     if (card) {
         for (const auto &comment : card->commentsCollection())

@@ -42,8 +42,8 @@ void forget(Client &client);
 int loggedFaults();
 bool isBusy();
 
-// What the user sees once a late reply would have arrived: the screen, the room, the space, the card and its
-// comments, the wall's cards and the user's own picture.
+// What the user sees once a late reply would have arrived: the screen, the room, the space, the card shown
+// and its comments, the wall's cards and the user's own picture.
 QString scene(const Client &client);
 // A request that is still held keeps the spinner up, so this waits for the screen alone.
 bool shows(const Client &client, const QString &view);
