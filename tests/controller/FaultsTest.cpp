@@ -82,6 +82,29 @@ std::shared_ptr<WallGroupVO> space(const QString &name)
 // open.
 const QStringList QUIET{"GetCategories", "New_GetRoomOne"};
 
+// The details of a card that has comments, which are loaded.
+bool atComments(Client &client)
+{
+    return atCard(client, demo::cards::picture)
+           && test::waitUntil([] { return !wall().selectedWallMessage()->commentsCollection().isEmpty(); });
+}
+
+// With the card's first comment open in the text editor.
+bool inCommentEditor(Client &client)
+{
+    if (!atComments(client))
+        return false;
+    details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
+    return client.reaches("EditTextCommentView");
+}
+
+void editComment()
+{
+    BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
+    editor.changingCommentVO()->setDescription(TYPED);
+    editor.save();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -93,18 +116,8 @@ class FaultsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Only the faults of the case may call again.
-        qputenv("KAMRO_WALL_REFRESH_MS", "86400000");
-        qputenv("KAMRO_COMMENTS_REFRESH_MS", "86400000");
-    }
-
-    void cleanupTestCase()
-    {
-        qunsetenv("KAMRO_WALL_REFRESH_MS");
-        qunsetenv("KAMRO_COMMENTS_REFRESH_MS");
-    }
+    void initTestCase() { holdRefreshes(true); }
+    void cleanupTestCase() { holdRefreshes(false); }
 
     void aFaultLeavesTheScreenAsItWas_data()
     {
@@ -293,37 +306,19 @@ private slots:
             << Action([] { wall().goToCardDetails(card(demo::cards::picturePoll).get()); }) << nothing << "";
         QTest::newRow("revote") << "DidAnswerPool" << at(demo::cards::task)
                                 << Action([] { details().callAdminVote(); }) << nothing << "";
-        const auto atComment = [](const char *text) {
-            return Setup([=](Client &client) {
-                return atCard(client, text) && test::waitUntil([] {
-                           return !wall().selectedWallMessage()->commentsCollection().isEmpty();
-                       });
-            });
-        };
-        QTest::newRow("edit a comment") << "New_EditComm" << Setup([=](Client &client) {
-            if (!atComment(demo::cards::picture)(client))
-                return false;
-            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
-            return client.reaches("EditTextCommentView");
-        }) << Action([] {
-            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
-            editor.changingCommentVO()->setDescription(TYPED);
-            editor.save();
-        }) << Kept([] {
-            const auto comment = WallModel::instance().textCommentStateVO()->changingCommentVO();
-            return comment && comment->description() == TYPED;
-        }) << "";
-        QTest::newRow("delete a comment")
-            << "New_DeleteItem" << atComment(demo::cards::picture) << Action([] {
-                   details().setSelectedWallComment(wall().selectedWallMessage()->commentsCollection().at(0));
-                   details().deleteComment();
-               })
-            << Kept([] {
-                   const auto picked = details().selectedWallComment();
-                   return picked
-                          && wall().selectedWallMessage()->commentsCollection().indexOf(picked.get()) >= 0;
+        QTest::newRow("edit a comment")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment) << Kept([] {
+                   const auto comment = WallModel::instance().textCommentStateVO()->changingCommentVO();
+                   return comment && comment->description() == TYPED;
                })
             << "";
+        QTest::newRow("delete a comment") << "New_DeleteItem" << Setup(atComments) << Action([] {
+            details().setSelectedWallComment(wall().selectedWallMessage()->commentsCollection().at(0));
+            details().deleteComment();
+        }) << Kept([] {
+            const auto picked = details().selectedWallComment();
+            return picked && wall().selectedWallMessage()->commentsCollection().indexOf(picked.get()) >= 0;
+        }) << "";
         QTest::newRow("open a card") << "Multi_First_getComments" << Setup(inGarden)
                                      << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); })
                                      << nothing << "";
@@ -533,30 +528,12 @@ private slots:
                 return shows(client, view) && then(client);
             });
         };
-        QTest::newRow("comment edit, then another card") << "New_EditComm" << Setup([](Client &client) {
-            if (!atCard(client, demo::cards::picture) || !test::waitUntil([] {
-                    return !wall().selectedWallMessage()->commentsCollection().isEmpty();
-                }))
-                return false;
-            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
-            return client.reaches("EditTextCommentView");
-        }) << Action([] {
-            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
-            editor.changingCommentVO()->setDescription(TYPED);
-            editor.save();
-        }) << closing("CardDetailsView", toCard(demo::cards::text));
-        QTest::newRow("comment edit, then another room") << "New_EditComm" << Setup([](Client &client) {
-            if (!atCard(client, demo::cards::picture) || !test::waitUntil([] {
-                    return !wall().selectedWallMessage()->commentsCollection().isEmpty();
-                }))
-                return false;
-            details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
-            return client.reaches("EditTextCommentView");
-        }) << Action([] {
-            BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
-            editor.changingCommentVO()->setDescription(TYPED);
-            editor.save();
-        }) << closing("CardDetailsView", closing("CardsView", toRoom(demo::rooms::chess)));
+        QTest::newRow("comment edit, then another card")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment)
+            << closing("CardDetailsView", toCard(demo::cards::text));
+        QTest::newRow("comment edit, then another room")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment)
+            << closing("CardDetailsView", closing("CardsView", toRoom(demo::rooms::chess)));
         QTest::newRow("room save, then a room") << "EditRoom" << Setup([](Client &client) {
             if (!atRooms(client))
                 return false;

@@ -9,10 +9,12 @@
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/comment/ChangeCommentVO.h"
 #include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/BaseCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/cards/ImageCardStateVO.h"
 #include "model/vo/viewVO/cards/PollCardStateVO.h"
 #include "model/vo/viewVO/cards/VideoCardStateVO.h"
+#include "model/vo/viewVO/comments/BaseCommentStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/comments/ImageCommentStateVO.h"
 #include "model/vo/viewVO/comments/VideoCommentStateVO.h"
@@ -53,10 +55,11 @@ QString picked(const QString &name)
     return file;
 }
 
-// A card's editor, opened by picking; `editor` names it by its getter, since each kind has a model of its
-// own.
-template<class Getter>
-Send postingCard(Getter editor, const QString &name, std::function<void()> pick, const char *screen)
+// An editor of a card or a comment, opened by picking. `editor` names it by its getter, since each kind has a
+// model of its own, and `buffer` names what it edits.
+template<class Getter, class Buffer>
+Send posting(Getter editor, Buffer buffer, const QString &name, std::function<void()> pick,
+             const char *screen)
 {
     return [=] {
         picked(name);
@@ -64,27 +67,24 @@ Send postingCard(Getter editor, const QString &name, std::function<void()> pick,
         if (!opens(screen))
             return Record();
         auto &state = *(WallModel::instance().*editor)();
-        state.changingCardVO()->setDescription(TYPED);
-        const Record record = state.changingCardVO()->uploadingFileVO();
+        const auto edited = (state.*buffer)();
+        edited->setDescription(TYPED);
+        const Record record = edited->uploadingFileVO();
         state.save();
         return record;
     };
 }
 
 template<class Getter>
+Send postingCard(Getter editor, const QString &name, std::function<void()> pick, const char *screen)
+{
+    return posting(editor, &BaseCardStateVO::changingCardVO, name, pick, screen);
+}
+
+template<class Getter>
 Send postingComment(Getter editor, const QString &name, std::function<void()> pick, const char *screen)
 {
-    return [=] {
-        picked(name);
-        pick();
-        if (!opens(screen))
-            return Record();
-        auto &state = *(WallModel::instance().*editor)();
-        state.changingCommentVO()->setDescription(TYPED);
-        const Record record = state.changingCommentVO()->uploadingFileVO();
-        state.save();
-        return record;
-    };
+    return posting(editor, &BaseCommentStateVO::changingCommentVO, name, pick, screen);
 }
 
 // The profile, with a picture picked for it; it closes as it sends.
@@ -115,18 +115,8 @@ class UploadFaultsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Only the faults of the case may call again.
-        qputenv("KAMRO_WALL_REFRESH_MS", "86400000");
-        qputenv("KAMRO_COMMENTS_REFRESH_MS", "86400000");
-    }
-
-    void cleanupTestCase()
-    {
-        qunsetenv("KAMRO_WALL_REFRESH_MS");
-        qunsetenv("KAMRO_COMMENTS_REFRESH_MS");
-    }
+    void initTestCase() { holdRefreshes(true); }
+    void cleanupTestCase() { holdRefreshes(false); }
 
     void aFailedUploadEndsAndKeepsThePick_data()
     {

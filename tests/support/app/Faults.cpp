@@ -17,6 +17,16 @@ using namespace std::chrono_literals;
 
 namespace faults {
 
+void holdRefreshes(bool hold)
+{
+    for (const char *name : {"KAMRO_WALL_REFRESH_MS", "KAMRO_COMMENTS_REFRESH_MS"}) {
+        if (hold)
+            qputenv(name, "86400000");
+        else
+            qunsetenv(name);
+    }
+}
+
 void script(demo::DemoService &service, const QString &name, Fault fault)
 {
     switch (fault) {

@@ -30,6 +30,8 @@ inline constexpr Kind ALL[] = {{Fault::Status, "status 500"},
                                {Fault::Silence, "silence"},
                                {Fault::Malformed, "malformed body"}};
 
+// Stops the wall's and the comments' own refreshes, so that only the faults of a case call again.
+void holdRefreshes(bool hold);
 // Sets the next call of the operation or handler up to meet the fault.
 void script(demo::DemoService &service, const QString &name, Fault fault);
 // Lets the faulting call end: the idle time-out passes for silence.
