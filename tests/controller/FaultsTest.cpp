@@ -1,5 +1,6 @@
 #include "support/app/Faults.h"
 #include "controller/AppViewNavigator.h"
+#include "controller/helper/social/SocialSignIn.h"
 #include "controller/mobileClient.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
@@ -13,6 +14,7 @@
 #include "model/vo/CategoryVO.h"
 #include "model/vo/UserVO.h"
 #include "model/vo/comment/ChangeCommentVO.h"
+#include "model/vo/login/CredentialsVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
@@ -412,6 +414,23 @@ private slots:
             form.runLoginViaKamro();
         }) << Kept([] { return LoginModel::instance().loginViewVO()->email() == demo::people::maya; })
                                  << "";
+        // The test stands in for the web view, which hands over what the provider has granted.
+        const auto granted = std::make_shared<QString>();
+        QTest::newRow("social sign-in") << "RegisterGoogle" << Setup([=](Client &client) {
+            if (!atLogin(client))
+                return false;
+            *granted = client.service.accessToken("facebook");
+            LoginModel::instance().introViewVO()->goToLogin();
+            return client.reaches("LoginView");
+        }) << Action([=] {
+            const auto credentials = std::make_shared<CredentialsVO>();
+            credentials->setCredentialsType(CredentialType::FACEBOOK);
+            credentials->setId("omar.haddad");
+            credentials->setName("Omar Haddad");
+            credentials->setEmail(demo::people::omar);
+            credentials->setAccessToken(*granted);
+            emit LoginModel::instance().loginViewVO()->social()->finished(credentials);
+        }) << nothing << "";
         // The start sends the token once; a sign-in sends it the same way again.
         QTest::newRow("push token") << "setPushTokenNew" << Setup([](Client &client) {
             client.storeSignIn();
