@@ -306,8 +306,22 @@ private slots:
         QTest::newRow("poll results")
             << "New_PoolAnswers" << Setup(inGarden)
             << Action([] { wall().goToCardDetails(card(demo::cards::picturePoll).get()); }) << nothing << "";
-        QTest::newRow("revote") << "DidAnswerPool" << at(demo::cards::task)
-                                << Action([] { details().callAdminVote(); }) << nothing << "";
+        QTest::newRow("revote check") << "DidAnswerPool" << at(demo::cards::task)
+                                      << Action([] { details().callAdminVote(); }) << nothing << "";
+        // The revote action opens the vote form for a card's author, who counts as voted without asking.
+        QTest::newRow("revote") << "New_InsertPoolAnser2" << Setup([](Client &client) {
+            if (!atCard(client, demo::cards::task))
+                return false;
+            details().callAdminVote();
+            return test::eventually([] { return !isBusy() && details().isPollVoteState(); });
+        }) << Action([] {
+            wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
+            details().changePollAnswer();
+            confirm();
+        }) << Kept([] {
+            return details().isPollVoteState()
+                   && wall().selectedWallMessage()->pollVO()->answer1()->selected();
+        }) << "";
         QTest::newRow("edit a comment")
             << "New_EditComm" << Setup(inCommentEditor) << Action(editComment) << Kept([] {
                    const auto comment = WallModel::instance().textCommentStateVO()->changingCommentVO();
@@ -357,6 +371,9 @@ private slots:
         }) << nothing << "";
         QTest::newRow("room categories") << "GetCategories" << Setup(atRooms)
                                          << Action([] { roomsList().goToEditRoom(); }) << nothing << "";
+        QTest::newRow("open a room") << "GetCards" << Setup(atRooms) << Action([] {
+            roomsList().selectRoom(room(demo::rooms::garden).get());
+        }) << nothing << "";
         QTest::newRow("rooms at sign-in") << "GetRooms_login" << Setup(atRooms) << Action([] {
             roomsList().setNeedLogin();
             roomsList().refreshRooms();
