@@ -602,6 +602,27 @@ private slots:
             WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
             WallModel::instance().changeSpaceStateVO()->saveSpace();
         }) << closing("CardsView", toRoom(demo::rooms::chess));
+        // A screen that is still being prepared, and another one opened meanwhile.
+        QTest::newRow("categories, then a room")
+            << "GetCategories" << Setup(atRooms) << Action([] { roomsList().goToEditRoom(); })
+            << Setup([](Client &client) {
+                   roomsList().selectRoom(room(demo::rooms::chess).get());
+                   return shows(client, "CardsView");
+               });
+        QTest::newRow("a card, then another card")
+            << "Multi_First_getComments" << Setup(inGarden)
+            << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); })
+            << Setup([](Client &client) {
+                   wall().goToCardDetails(card(demo::cards::picture).get());
+                   return shows(client, "CardDetailsView");
+               });
+        QTest::newRow("a room, then another room") << "GetCards" << Setup(atRooms) << Action([] {
+            roomsList().selectRoom(room(demo::rooms::garden).get());
+        }) << Setup([](Client &client) {
+            roomsList().selectRoom(room(demo::rooms::chess).get());
+            return shows(client, "CardsView")
+                   && RoomsModel::selectedRoom()->courseName() == demo::rooms::chess;
+        });
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
