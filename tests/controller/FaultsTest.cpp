@@ -616,6 +616,18 @@ private slots:
                    wall().goToCardDetails(card(demo::cards::picture).get());
                    return shows(client, "CardDetailsView");
                });
+        const Action openPoll([] { wall().goToCardDetails(card(demo::cards::openPoll).get()); });
+        const Setup openPicture([](Client &client) {
+            wall().goToCardDetails(card(demo::cards::picture).get());
+            return test::eventually([&] {
+                return client.view() == "CardDetailsView"
+                       && wall().selectedWallMessage()->longDescription() == demo::cards::picture;
+            });
+        });
+        QTest::newRow("a poll's vote, then another card")
+            << "DidAnswerPool" << Setup(inGarden) << openPoll << openPicture;
+        QTest::newRow("a poll's results, then another card")
+            << "New_PoolAnswers" << Setup(inGarden) << openPoll << openPicture;
         QTest::newRow("a room, then another room") << "GetCards" << Setup(atRooms) << Action([] {
             roomsList().selectRoom(room(demo::rooms::garden).get());
         }) << Setup([](Client &client) {

@@ -84,6 +84,8 @@ QString scene(const Client &client)
                           ? WallModel::instance().cardsListViewVO()->selectedWallMessage()
                           : nullptr;
     QStringList comments;
+    if (card && details().isPollVoteState())
+        comments << "(the vote form)";
     if (card) {
         for (const auto &comment : card->commentsCollection())
             comments << comment->messageText();

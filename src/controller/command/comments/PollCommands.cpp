@@ -40,6 +40,14 @@ bool BasePollCommand::isShown() const
     return state()->selectedMessageVO() == m_card;
 }
 
+void BasePollCommand::finish()
+{
+    if (isShown())
+        onComplete(state());
+    else
+        onFault();
+}
+
 void CheckUserVotedCommand::execute()
 {
     if (!capture("Command.fail.NoSelectedCard"))
@@ -53,7 +61,7 @@ void CheckUserVotedCommand::execute()
                                      const double voteId = kit::toNumber(reply.result);
                                      m_card->pollVO()->setResultId(voteId);
                                      m_request->isPollVoted = voteId > 0;
-                                     onComplete(state());
+                                     finish();
                                  }),
                                  failWith("Command.fail.connectionIssue"));
 }
@@ -66,7 +74,7 @@ void GetPollAnswersCommand::execute()
         return onComplete(state());
     service().getPollStatistics(m_request->pollId, handler([this](const kit::RestResultEvent &reply) {
                                     syncAnswers(reply.result);
-                                    onComplete(state());
+                                    finish();
                                 }),
                                 failWith("Command.fail.unableToLoadPollStatistics"));
 }
