@@ -1,13 +1,10 @@
-#include "support/app/Faults.h"
 #include "controller/AppViewNavigator.h"
 #include "controller/helper/social/SocialSignIn.h"
 #include "controller/mobileClient.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
-#include "controller/utils/logger/Log.h"
 #include "model/consts/AppConst.h"
 #include "model/consts/enums/UserSpaceStatus.h"
-#include "model/model/ApplicationModel.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
@@ -35,6 +32,7 @@
 #include "model/vo/viewVO/spaces/InviteUserStateVO.h"
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 #include "support/app/Client.h"
+#include "support/app/ServiceFaults.h"
 
 namespace {
 

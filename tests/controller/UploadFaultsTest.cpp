@@ -22,8 +22,8 @@
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/FakeMediaPicker.h"
 #include "support/app/Client.h"
-#include "support/app/Faults.h"
 #include "support/app/Pictures.h"
+#include "support/app/ServiceFaults.h"
 
 using namespace faults;
 

@@ -1,4 +1,4 @@
-#include "support/app/Faults.h"
+#include "support/app/ServiceFaults.h"
 
 #include "controller/AppViewNavigator.h"
 #include "controller/utils/CollectionUtil.h"
