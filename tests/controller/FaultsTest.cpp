@@ -15,6 +15,7 @@
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/cards/FileCardStateVO.h"
 #include "model/vo/viewVO/cards/LinkCardStateVO.h"
 #include "model/vo/viewVO/cards/PollCardStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
@@ -241,6 +242,12 @@ private slots:
             << editing([] { wall().changeCard(card(demo::cards::text).get()); }, "EditCardView")
             << saving(&WallModel::alertCardStateVO, [](MessageChangeVO &card) { card.setDescription(TYPED); })
             << keeps(&WallModel::alertCardStateVO, description) << "";
+        // A file card's editor sends its text alone.
+        QTest::newRow("change a file card")
+            << "New_EditMessage"
+            << editing([] { wall().changeCard(card(demo::cards::pdf).get()); }, "EditFileView")
+            << saving(&WallModel::fileCardStateVO, [](MessageChangeVO &card) { card.setDescription(TYPED); })
+            << keeps(&WallModel::fileCardStateVO, description) << "";
         QTest::newRow("link") << "New_AddLinkH"
                               << editing([] { wall().createLinkMessage(false); }, "EditLinkView")
                               << saving(&WallModel::linkCardStateVO,
