@@ -640,6 +640,20 @@ private slots:
             return shows(client, "CardsView")
                    && RoomsModel::selectedRoom()->courseName() == demo::rooms::chess;
         });
+        QTest::newRow("members, then another space")
+            << "GetMembersListForRoom_Group" << Setup(inGarden) << Action([] { wall().loadUsers(); })
+            << Setup([](Client &) {
+                   wall().navigateToSpace(space(demo::spaces::tools).get());
+                   if (!test::eventually([] {
+                           return !isBusy()
+                                  && RoomsModel::selectedRoom()->currentGroup()->groupName()
+                                         == demo::spaces::tools;
+                       }))
+                       return false;
+                   wall().loadUsers();
+                   return test::eventually(
+                       [] { return member(NOA) && member(NOA)->status() == UserSpaceStatus::OUT_SPACE; });
+               });
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;

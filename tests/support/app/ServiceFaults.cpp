@@ -4,9 +4,11 @@
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "controller/utils/logger/Log.h"
+#include "model/consts/enums/UserSpaceStatus.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
+#include "model/vo/UserVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
@@ -91,13 +93,16 @@ QString scene(const Client &client)
             comments << comment->messageText();
     }
     QStringList cards;
+    QStringList members;
     if (room) {
         for (const auto &shown : room->currentGroup()->wallMessages())
             cards << shown->longDescription();
+        for (const auto &member : room->usersCollection())
+            members << member->name() + (member->status() == UserSpaceStatus::IN_SPACE ? " (in)" : "");
     }
     return QStringList({client.view(), room ? room->courseName() : "-",
                         room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
-                        comments.join('/'), cards.join('/'),
+                        comments.join('/'), cards.join('/'), members.join('/'),
                         ApplicationModel::instance().userInfo()->kamroAvatar()})
         .join(" | ");
 }

@@ -45,7 +45,8 @@ int loggedFaults();
 bool isBusy();
 
 // What the user sees once a late reply would have arrived: the screen, the room, the space, the card shown
-// and its comments, the wall's cards and the user's own picture.
+// and its comments, the wall's cards, the room's members as the members panel lists them, and the user's own
+// picture.
 QString scene(const Client &client);
 // A request that is still held keeps the spinner up, so this waits for the screen alone.
 bool shows(const Client &client, const QString &view);
