@@ -654,6 +654,14 @@ private slots:
                    return test::eventually(
                        [] { return member(NOA) && member(NOA)->status() == UserSpaceStatus::OUT_SPACE; });
                });
+        QTest::newRow("one-to-one space, then another room")
+            << "CreateSpaceOneonOne" << Setup([](Client &client) {
+                   if (!client.startInRoom())
+                       return false;
+                   wall().loadUsers();
+                   return test::eventually([] { return !isBusy() && member(ANA); });
+               })
+            << Action([] { wall().createOneToOneSpace(member(ANA).get()); }) << toRoom(demo::rooms::chess);
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
