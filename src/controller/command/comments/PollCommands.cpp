@@ -37,7 +37,9 @@ bool BasePollCommand::capture(const QString &failKey)
 
 bool BasePollCommand::isShown() const
 {
-    return state()->selectedMessageVO() == m_card;
+    // A reload may have put another object in the card's place.
+    const auto shown = state()->selectedMessageVO();
+    return shown && m_card && shown->uniqueId() == m_card->uniqueId();
 }
 
 void BasePollCommand::finish()
