@@ -122,10 +122,8 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
 {
     if (clearCurrent) {
         for (const auto &card : m_currentGroup->wallMessages()) {
-            if (card->lectureLength() > 0) {
-                card->setLectureLength(0);
-                m_currentGroup->setBadgeCount(m_currentGroup->badgeCount() - 1);
-            }
+            if (card->isNew())
+                m_currentGroup->markSeen(*card);
         }
     }
 
@@ -137,6 +135,14 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
     }
     setCourseKind(unread);
     emit badgeValueRefreshed();
+}
+
+void RoomVO::markSeen(WallMessageVO &card)
+{
+    const auto holder =
+        groups().find([&](const WallGroupVO &space) { return space.findCard(card.identity()) != nullptr; });
+    (holder ? holder : m_currentGroup)->markSeen(card);
+    refreshBadgeValue(false, false);
 }
 
 std::unique_ptr<RoomVO::Members> RoomVO::makeMembers(Members::Filter filter)

@@ -40,6 +40,10 @@ public:
     void refreshBadgeCountDelay();
     // For when the cards have changed.
     void refreshBadgeCount();
+    // The card of the space with that identity, or null.
+    std::shared_ptr<WallMessageVO> findCard(const CardIdentity &identity) const;
+    // The user has seen that card of the space, its comments so far with it: what it counted is taken off.
+    void markSeen(WallMessageVO &card);
     // Attaches the space to its room, and shows the invite card for as long as the room has no members.
     void initMessagesCollection(const std::shared_ptr<RoomVO> &room);
 
