@@ -69,6 +69,11 @@ public:
     Q_INVOKABLE void createLinkMessage(bool documentLink);
     // Posts the compose bar's text as a text card, without opening an editor.
     Q_INVOKABLE void addTextCard();
+    // A text that could not be posted goes back into the compose bar, ahead of what has been typed since.
+    void putBackUnsent(const QString &text);
+    // The wall calls this whenever it shows another space: what could not be posted there comes back.
+    Q_INVOKABLE void takeBackUnsent(WallGroupVO *space);
+    static QString aheadOf(const QString &text, const QString &typed);
     // Opens the editor of the card's kind on its text. Polls and tasks have none.
     Q_INVOKABLE void changeCard(WallMessageVO *card);
 
