@@ -5,6 +5,7 @@
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "support/app/Client.h"
+#include "support/app/ClientProcess.h"
 #include "support/app/Rows.h"
 
 #include <QJsonDocument>
@@ -133,6 +134,20 @@ private slots:
         QCOMPARE(garden.room->groups().count(), 2);
         QCOMPARE(garden.room->currentGroup()->groupId(), 777);
         QCOMPARE(garden.room->currentGroup()->wallMessages().count(), cardCount + 1);
+    }
+
+    void aLaunchWhoseReplyNamesNoRoomOpensNoWall()
+    {
+        demo::DemoService service;
+        Client client{service};
+        service.answer("GetCards", QJsonDocument(QJsonObject{{"Cards", cards(9400, 3)}}).toJson());
+        client.storeSignIn();
+        client.start({ClientProcess::linkTo(service.room(demo::rooms::garden))});
+
+        QVERIFY(client.showsToast(localeText("Command.fail.connectionIssue")));
+        QVERIFY(client.view() != "CardsView");
+        QVERIFY(!RoomsModel::selectedRoom());
+        QVERIFY(WallModel::instance().cardsListViewVO()->needUpdate);
     }
 
     void aFaultShowsTheServicesWordsOrElseOurs_data()
