@@ -13,6 +13,8 @@
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "platform/Settings.h"
 
+#include <QDir>
+
 using kit::Commands;
 
 CardsListViewVO::CardsListViewVO()
@@ -95,6 +97,17 @@ void CardsListViewVO::goToCardDetails(WallMessageVO *card)
     request->groupId = room->currentGroup()->groupId();
     WallModel::instance().cardsDetailViewVO()->loadCommentsInfo = request;
     Commands::run(cardDetailStateEvent);
+}
+
+void CardsListViewVO::uploadDrawnImage(const QString &file, const QString &tempDir)
+{
+    const auto card = selectedWallMessage();
+    if (!card || !RoomsModel::selectedRoom()) {
+        QDir(tempDir).removeRecursively();
+        return;
+    }
+    goToCardDetails(card.get());
+    WallModel::instance().cardsDetailViewVO()->uploadDrawnImage(file, tempDir);
 }
 
 void CardsListViewVO::getMuteStatus()

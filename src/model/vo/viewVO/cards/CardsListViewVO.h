@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/command/interfaces/UploadObjects.h"
 #include "model/consts/AppConst.h"
 #include "model/vo/card/LoadWallCardsVo.h"
 #include "model/vo/card/MessageChangeVO.h"
@@ -9,7 +10,7 @@
 class BaseCardStateVO;
 
 // The wall of the open room's current space: the one entry for all that the user does there.
-class CardsListViewVO : public ConditionalUpdateViewStateVO
+class CardsListViewVO : public ConditionalUpdateViewStateVO, public IDrawingUploadObject
 {
     Q_OBJECT
     KIT_QML_TYPE
@@ -85,6 +86,11 @@ public:
     Q_INVOKABLE void copyCardText();
     // Unless it is to stay, the wall opens once the card is gone.
     Q_INVOKABLE void removeCard(bool stay = true);
+
+    // The wall edits no file of its own: each editor's buffer has its record.
+    std::shared_ptr<UploadingFileVO> uploadingFileVO() const override { return nullptr; }
+    // A drawing over the picture of the selected card goes to that card's comments, which open.
+    void uploadDrawnImage(const QString &file, const QString &tempDir) override;
 
     void onActive() override;
     void onShow() override;
