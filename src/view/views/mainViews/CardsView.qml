@@ -142,6 +142,8 @@ UserMenuBaseView {
             leftMargin: 6
             rightMargin: 6
             emptyText: ApplicationModel.isAppBusy ? "" : Texts.get("CardsView.empty")
+            // The user's own card is shown as it arrives, wherever they were reading.
+            followsArrival: row => root.viewState.isOwnCardAt(row)
             Layout.fillWidth: true
             Layout.fillHeight: true
 

@@ -3,6 +3,7 @@
 #include "controller/command/cards/CardActionCommands.h"
 #include "controller/command/cards/GetCardsCommands.h"
 #include "controller/command/cards/PrepareCardsListCommand.h"
+#include "controller/utils/PermissionUtil.h"
 #include "kit/androidClipboard/AndroidClipboard.h"
 #include "model/consts/enums/AppViewType.h"
 #include "model/model/ApplicationModel.h"
@@ -108,6 +109,14 @@ void CardsListViewVO::uploadDrawnImage(const QString &file, const QString &tempD
     }
     goToCardDetails(card.get());
     WallModel::instance().cardsDetailViewVO()->uploadDrawnImage(file, tempDir);
+}
+
+bool CardsListViewVO::isOwnCardAt(int row) const
+{
+    const auto room = RoomsModel::selectedRoom();
+    if (!room || row < 0 || row >= room->currentGroup()->wallMessages().count())
+        return false;
+    return PermissionUtil::isMessageOwner(room->currentGroup()->wallMessages().at(row).get());
 }
 
 void CardsListViewVO::getMuteStatus()

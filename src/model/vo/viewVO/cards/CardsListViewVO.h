@@ -78,6 +78,9 @@ public:
     // Opens the editor of the card's kind on its text. Polls and tasks have none.
     Q_INVOKABLE void changeCard(WallMessageVO *card);
 
+    // Whether the card at that row of the current space is the signed-in user's.
+    Q_INVOKABLE bool isOwnCardAt(int row) const;
+
     // These act on the selected card.
     Q_INVOKABLE void getMuteStatus();
     Q_INVOKABLE void changeMuteStatus();
