@@ -113,17 +113,18 @@ private slots:
 
         QTest::newRow("opened from the list") << false << QStringList{} << 4 << 2;
         QTest::newRow("opened by a link") << true << QStringList{} << 4 << 2;
-        // Seeing a new card takes off that card, and its comments so far with it.
-        QTest::newRow("main left for tools") << false << QStringList{"tools"} << 3 << 2;
-        QTest::newRow("by a link, main left for tools") << true << QStringList{"tools"} << 3 << 2;
-        QTest::newRow("and back to main") << false << QStringList{"tools", "main"} << 3 << 0;
-        QTest::newRow("a refresh that brings nothing") << false << QStringList{"tools", "refresh"} << 3 << 2;
+        // Seen, the new poll counts as its two comments by others, which the user has not read.
+        QTest::newRow("main left for tools") << false << QStringList{"tools"} << 5 << 2;
+        QTest::newRow("by a link, main left for tools") << true << QStringList{"tools"} << 5 << 2;
+        QTest::newRow("and back to main") << false << QStringList{"tools", "main"} << 5 << 0;
+        QTest::newRow("a refresh that brings nothing") << false << QStringList{"tools", "refresh"} << 5 << 2;
         QTest::newRow("a refresh that brings a card elsewhere")
             << false << QStringList{"post in tools", "refresh"} << 4 << 3;
         QTest::newRow("a push that brings a card here")
             << false << QStringList{"post in main", "push"} << 5 << 2;
         QTest::newRow("a card's comments read") << false << QStringList{"comments"} << 1 << 2;
         QTest::newRow("by a link, a card's comments read") << true << QStringList{"comments"} << 1 << 2;
+        // Left backwards, the wall takes the poll off and counts nothing again until the next load.
         QTest::newRow("the wall left for the rooms") << false << QStringList{"rooms"} << 3 << 2;
     }
 
@@ -156,7 +157,8 @@ private slots:
         if (garden.client.view() == "RoomsView") {
             const QJsonArray listed = service.call(demo::people::maya, "GetRooms").array();
             QCOMPARE(listed.at(0)["CourseName"], demo::rooms::garden);
-            QCOMPARE(listed.at(0)["CourseKind"].toInt(), main + tools);
+            // The service counts the seen poll's two comments at once.
+            QCOMPARE(listed.at(0)["CourseKind"].toInt(), main + tools + 2);
             return;
         }
         const QJsonArray spaces = service

@@ -143,8 +143,8 @@ private slots:
         service.call(maya, "New_AddComment", picture.variables({{"input", "Mine never counts"}}));
         QCOMPARE(spaceBadges(), QList({1, 2, 0, 0}));
 
-        // Once its wall is left the poll is seen, and its comments with it: only the tools are left.
-        QCOMPARE(roomBadges().first(), 2);
+        // Once its wall is left, the poll counts with its two comments by others.
+        QCOMPARE(roomBadges().first(), 4);
     }
 
     void holdsOneVoteForEachUser()

@@ -35,7 +35,7 @@ class World;
 // Worth knowing:
 // - A refusal has a status of 400, 403 or 404 and the body {"Description": text}.
 // - A card is new until its comments are loaded, or until the user who was sent it loads another wall or the
-//   rooms list. Seen so, its comments so far count as seen with it, so that seeing never adds to a count.
+//   rooms list.
 // - A new card pushes its space, a new comment its card, to the space's other members. "DoNotif" makes
 //   no difference; muting the card does.
 // - "Continue with Google" is Maya, "Continue with Facebook" is Omar. Adding "&decision=allow" or

@@ -205,10 +205,7 @@ void World::markRead(const Card &card, int userId)
 
 void World::leaveWalls(int userId, int exceptRoomId, int exceptSpaceId)
 {
-    // A card that was new is seen whole: its comments so far with it.
-    db.run(R"(UPDATE reads SET seen = 1, last_comment = iif(
-                  (SELECT author FROM cards WHERE id = reads.card) = reads.user, last_comment,
-                  ifnull((SELECT max(id) FROM comments WHERE card = reads.card), last_comment))
+    db.run(R"(UPDATE reads SET seen = 1
               WHERE user = ? AND NOT seen AND card NOT IN (SELECT id FROM cards WHERE room = ? AND space = ?))",
            {userId, exceptRoomId, exceptSpaceId});
 }

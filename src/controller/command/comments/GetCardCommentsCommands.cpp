@@ -23,10 +23,10 @@ bool isFullPage(const kit::Items<WallCommentVO> &comments)
 }
 
 // The card's comments are on screen: what it counted comes off its space, and so off its room.
-void markSeen(const std::shared_ptr<RoomVO> &room, WallMessageVO &card)
+void markRead(const std::shared_ptr<RoomVO> &room, WallMessageVO &card)
 {
     if (room) {
-        room->markSeen(card);
+        room->markRead(card);
     } else {
         card.setCourseKind(0);
         card.setLectureLength(0);
@@ -79,7 +79,7 @@ void GetCardCommentsDefaultCommand::onNewResultHandler(const QJsonValue &reply)
     if (load.lastId == 0 && !card->fullHistoryLoaded())
         card->setFullHistoryLoaded(!isFullPage(comments));
     CommentsParseUtils::appendNewer(card->commentsCollection(), comments);
-    markSeen(room, *card);
+    markRead(room, *card);
     onComplete();
 }
 
@@ -153,7 +153,7 @@ void GetCardCommentsPackageCommand::onResultHandler(const QJsonValue &reply)
             m_room->refreshBadgeValue(false, false);
         }
     }
-    markSeen(m_room, *m_card);
+    markRead(m_room, *m_card);
     if (m_room)
         m_room->refreshBadgeValue();
     onComplete();

@@ -122,8 +122,10 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
 {
     if (clearCurrent) {
         for (const auto &card : m_currentGroup->wallMessages()) {
-            if (card->isNew())
-                m_currentGroup->markSeen(*card);
+            if (card->isNew()) {
+                card->setLectureLength(0);
+                m_currentGroup->setBadgeCount(m_currentGroup->badgeCount() - 1);
+            }
         }
     }
 
@@ -137,11 +139,11 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
     emit badgeValueRefreshed();
 }
 
-void RoomVO::markSeen(WallMessageVO &card)
+void RoomVO::markRead(WallMessageVO &card)
 {
     const auto holder =
         groups().find([&](const WallGroupVO &space) { return space.findCard(card.identity()) != nullptr; });
-    (holder ? holder : m_currentGroup)->markSeen(card);
+    (holder ? holder : m_currentGroup)->markRead(card);
     refreshBadgeValue(false, false);
 }
 

@@ -73,7 +73,7 @@ public:
     void refreshBadgeValue(bool clearCurrent = false, bool refreshSpaces = true);
     // Takes a card whose comments the user has opened off the count of the space that holds it, or else of
     // the current space.
-    void markSeen(WallMessageVO &card);
+    void markRead(WallMessageVO &card);
 
 signals:
     void imageSourceChanged();

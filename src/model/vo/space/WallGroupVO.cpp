@@ -37,7 +37,7 @@ std::shared_ptr<WallMessageVO> WallGroupVO::findCard(const CardIdentity &identit
     return wallMessages().find([&](const WallMessageVO &card) { return card.identity() == identity; });
 }
 
-void WallGroupVO::markSeen(WallMessageVO &card)
+void WallGroupVO::markRead(WallMessageVO &card)
 {
     // The card shown may be a twin of the one on the wall, from before a reload.
     const auto held = findCard(card.identity());

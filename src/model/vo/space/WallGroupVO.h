@@ -42,8 +42,8 @@ public:
     void refreshBadgeCount();
     // The card of the space with that identity, or null.
     std::shared_ptr<WallMessageVO> findCard(const CardIdentity &identity) const;
-    // The user has seen that card of the space, its comments so far with it: what it counted is taken off.
-    void markSeen(WallMessageVO &card);
+    // The user has read that card of the space and its comments: what it counted is taken off.
+    void markRead(WallMessageVO &card);
     // Attaches the space to its room, and shows the invite card for as long as the room has no members.
     void initMessagesCollection(const std::shared_ptr<RoomVO> &room);
 
