@@ -1,10 +1,13 @@
 #include "controller/command/upload/UploadCommands.h"
 #include "controller/helper/upload/UploadQueue.h"
+#include "controller/utils/CollectionUtil.h"
 #include "controller/utils/file/TemporaryMedia.h"
 #include "model/model/ApplicationModel.h"
+#include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/comment/ChangeCommentVO.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "support/app/Client.h"
 #include "support/app/Pictures.h"
@@ -146,6 +149,35 @@ private slots:
         QCOMPARE(client.toasts,
                  QStringList({localeText("Command.mediaFileComplete"), localeText("Command.DrawingComplete"),
                               localeText("Command.PollImageComplete")}));
+    }
+
+    void aDrawingOnTheWallGoesToTheCommentsOfItsCard()
+    {
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(client.startInRoom());
+        CardsListViewVO &wall = *WallModel::instance().cardsListViewVO();
+        const auto drawn = [] {
+            return TemporaryMedia::create("SAVED_BD_", ".jpg",
+                                          [](QIODevice &file) { return file.write(pictures::jpeg()) > 0; });
+        };
+
+        const auto unsent = drawn();
+        wall.uploadDrawnImage(unsent->file, unsent->directory);
+        QVERIFY(!QFile::exists(unsent->directory));
+
+        const demo::Card picture = service.card(demo::cards::picture);
+        const auto card =
+            CollectionUtil::getObjectById(RoomsModel::selectedRoom()->generalGroup()->wallMessages(),
+                                          QString::number(picture.mediaId), &WallMessageVO::mediaId);
+        wall.setSelectedWallMessage(card);
+        const auto media = drawn();
+        wall.uploadDrawnImage(media->file, media->directory);
+        QVERIFY(client.reaches("CardDetailsView"));
+        QVERIFY(client.showsToast(localeText("Command.DrawingComplete")));
+        QCOMPARE(sent(service, COMMENTS, "MediaId"), QStringList{QString::number(picture.mediaId)});
+        QCOMPARE(service.requests(COMMENTS).first().fileBytes, pictures::jpeg());
+        QVERIFY(!QFile::exists(media->directory));
     }
 
     void theReplyTimesTheReload_data()

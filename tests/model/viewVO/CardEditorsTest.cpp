@@ -156,6 +156,13 @@ private slots:
         QVERIFY(garden.client.showsToast(
             localeText("Command.AddCommentFaultWithMessage", {"For the main space"})));
         QCOMPARE(garden.wall.cardMessage(), "");
+
+        // Back in the main space, it waits ahead of what was typed there since.
+        garden.wall.setCardMessage("Typed meanwhile");
+        garden.wall.takeBackUnsent(garden.room->generalGroup().get());
+        QCOMPARE(garden.wall.cardMessage(), "For the main space\r\nTyped meanwhile");
+        garden.wall.takeBackUnsent(garden.room->generalGroup().get());
+        QCOMPARE(garden.wall.cardMessage(), "For the main space\r\nTyped meanwhile");
     }
 
     void textEditorRefusesABlankAndChangesTheCardInPlace()

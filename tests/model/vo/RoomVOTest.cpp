@@ -142,6 +142,20 @@ private slots:
         QCOMPARE(garden->courseKind(), 5 + 10);
         QCOMPARE(shown.wallMessages().at(1)->lectureLength(), 0);
         QCOMPARE(refreshes.size(), 2);
+        // Seen, a card that was new counts the comments that the user has not read.
+        garden->refreshBadgeValue();
+        QCOMPARE(garden->courseKind(), 13 + 10);
+
+        // Opening a card's comments takes off what it counted, a twin of a held card's too. One that is not
+        // loaded counted in the delay.
+        const auto twin = as<WallMessageVO>(card({.id = 3, .unreadComments = 3}));
+        garden->markRead(*twin);
+        QCOMPARE(shown.wallMessages().at(2)->courseKind(), 0);
+        const auto older = as<WallMessageVO>(card({.id = 99, .isNew = true}));
+        garden->markRead(*older);
+        QCOMPARE(shown.badgeDelay(), 1);
+        garden->refreshBadgeValue();
+        QCOMPARE(garden->courseKind(), 9 + 10);
     }
 
     void comesBackFromTheCacheAsItWas()

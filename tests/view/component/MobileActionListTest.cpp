@@ -16,6 +16,8 @@ struct Scene
             topMargin: 8
             bottomMargin: 8
             emptyText: "Nothing yet"
+            property int followedRow: -1
+            followsArrival: row => row === followedRow
             actionContent: Item { height: 50 }
             delegate: Item {
                 required property QtObject item
@@ -103,6 +105,11 @@ private slots:
         scene.insert(scene.rows.count(), 120);
         scene.insert(0, 40);
         QCOMPARE(scene.topOf("100"), place);
+
+        // A row that is to be followed is brought into sight.
+        scene.list->setProperty("followedRow", scene.rows.count());
+        scene.insert(scene.rows.count(), 900);
+        QVERIFY(scene.endsWith("900"));
     }
 
     void aHardRefreshOrNewContentReturnsToTheEnd()

@@ -23,6 +23,7 @@ protected:
     virtual void updateLoadVO(LoadWallCardsVo &) {}
     virtual bool isStale() const;
     virtual void onResultHandler(const QJsonValue &reply);
+    // After the merge: the current space's delay against the cards that it now holds, and the room's total.
     virtual void updateBadge(RoomVO &room);
 
 private:

@@ -5,11 +5,6 @@
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "platform/IClock.h"
 
-void RefreshCardsListCommand::updateBadge(RoomVO &room)
-{
-    room.refreshBadgeValue(false, false);
-}
-
 bool GetChangedSpaceCardsCommand::isStale() const
 {
     return BaseGetCardsCommand::isStale() || loadCardsVO().room != selectedRoom();

@@ -12,7 +12,6 @@ public:
 
 protected:
     bool isSilent() const override { return true; }
-    void updateBadge(RoomVO &room) override;
 };
 
 // The same after a push, which may also mean that the room itself has changed.

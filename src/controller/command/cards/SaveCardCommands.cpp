@@ -94,14 +94,14 @@ void SaveCardCommand::onFaultHandler()
     if (!isQuickPost())
         return BaseChangeCardCommand::onFaultHandler();
 
-    // Ahead of whatever has been typed since, and only where it was written.
+    // Ahead of whatever has been typed since, and only where it was written: a space that the user has left
+    // keeps it until the wall shows that space again.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
     const auto room = selectedRoom();
-    CardsListViewVO &wall = *wallModel().cardsListViewVO();
-    if (room && room->courseKey() == m_savedCourseId && room->currentGroup()->groupId() == m_savedGroupId) {
-        const QString typed = wall.cardMessage();
-        wall.setCardMessage(typed.isEmpty() ? text : text + "\r\n" + typed);
-    }
+    if (room && room->courseKey() == m_savedCourseId && room->currentGroup()->groupId() == m_savedGroupId)
+        wallModel().cardsListViewVO()->putBackUnsent(text);
+    else if (m_space)
+        m_space->setCardMessage(CardsListViewVO::aheadOf(text, m_space->cardMessage()));
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
 }
 

@@ -22,10 +22,15 @@ bool isFullPage(const kit::Items<WallCommentVO> &comments)
     return std::ssize(comments) >= AppConst::WALL_PAGE_CARD_COMMENTS_COUNT;
 }
 
-void markSeen(WallMessageVO &card)
+// The card's comments are on screen: what it counted comes off its space, and so off its room.
+void markRead(const std::shared_ptr<RoomVO> &room, WallMessageVO &card)
 {
-    card.setCourseKind(0);
-    card.setLectureLength(0);
+    if (room) {
+        room->markRead(card);
+    } else {
+        card.setCourseKind(0);
+        card.setLectureLength(0);
+    }
 }
 
 } // namespace
@@ -74,9 +79,7 @@ void GetCardCommentsDefaultCommand::onNewResultHandler(const QJsonValue &reply)
     if (load.lastId == 0 && !card->fullHistoryLoaded())
         card->setFullHistoryLoaded(!isFullPage(comments));
     CommentsParseUtils::appendNewer(card->commentsCollection(), comments);
-    if (room)
-        room->refreshBadgeValue(false, false);
-    markSeen(*card);
+    markRead(room, *card);
     onComplete();
 }
 
@@ -150,7 +153,7 @@ void GetCardCommentsPackageCommand::onResultHandler(const QJsonValue &reply)
             m_room->refreshBadgeValue(false, false);
         }
     }
-    markSeen(*m_card);
+    markRead(m_room, *m_card);
     if (m_room)
         m_room->refreshBadgeValue();
     onComplete();

@@ -21,6 +21,10 @@ void GetRoomsCommand::execute()
         const auto fresh =
             CollectionUtil::getVOCollection(reply.result, rooms, &RoomVO::courseId, "CourseId");
         RoomParseUtils::synchronizationRooms(fresh, rooms);
+        // The open room's total stays the sum of the spaces that its wall shows, so that the spaces button
+        // counts what the other spaces hold.
+        if (const auto open = RoomsModel::selectedRoom())
+            open->refreshBadgeValue(false, false);
         list->finishLoadRooms();
         RoomsModel::instance().roomListViewVO()->syncBadgeValue();
         onComplete();

@@ -42,6 +42,9 @@ void WallParseUtils::syncGroups(RoomVO &room, const QJsonValue &rows)
     CollectionUtil::syncCollections(room.groups(), TransformerUtil::createArray<WallGroupVO>(rows),
                                     &WallGroupVO::groupId);
     room.updateGroupsOwner();
+    // Each count is the service's now, so that counting a space again from its cards gives it back.
+    for (const auto &space : room.groups())
+        space->refreshBadgeCountDelay();
 }
 
 void WallParseUtils::updateCurrentGroup(RoomVO &room, double groupId)

@@ -14,7 +14,7 @@ public:
 
     // Merges the first row into the rooms list and selects that room. Null, with nothing changed, for no row.
     static std::shared_ptr<RoomVO> syncRoom(const QJsonValue &rows);
-    // What is no list of rows leaves the spaces as they are.
+    // What is no list of rows leaves the spaces as they are. Each space's delay follows its fresh count.
     static void syncGroups(RoomVO &room, const QJsonValue &rows);
     // Makes that space the current one. A space that the room does not list is added, without a name.
     static void updateCurrentGroup(RoomVO &room, double groupId);

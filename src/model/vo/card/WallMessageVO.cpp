@@ -17,6 +17,13 @@ QString WallMessageVO::uniqueId() const
     return QString::number(m_poolId) + kit::toText(m_feedbackId) + m_mediaId;
 }
 
+double WallMessageVO::unreadCount() const
+{
+    if (isNew())
+        return 1;
+    return std::isnan(m_courseKind) ? 0 : m_courseKind;
+}
+
 QString WallMessageVO::getMessageType() const
 {
     if (m_wallKind == TEXT_WALL_KIND)

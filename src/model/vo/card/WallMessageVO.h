@@ -91,6 +91,9 @@ public:
     // The three ids as one text. Two cards can have the same, so cards are matched by identity().
     QString uniqueId() const;
     bool isInviteCard() const { return identity() == CardIdentity(); }
+    bool isNew() const { return m_lectureLength > 0; }
+    // What the card adds to its space's unread count: 1 while it is new, else its comments not yet seen.
+    double unreadCount() const;
 
     // A MessageType.
     QString getMessageType() const;

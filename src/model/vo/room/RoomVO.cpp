@@ -122,7 +122,7 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
 {
     if (clearCurrent) {
         for (const auto &card : m_currentGroup->wallMessages()) {
-            if (card->lectureLength() > 0) {
+            if (card->isNew()) {
                 card->setLectureLength(0);
                 m_currentGroup->setBadgeCount(m_currentGroup->badgeCount() - 1);
             }
@@ -137,6 +137,14 @@ void RoomVO::refreshBadgeValue(bool clearCurrent, bool refreshSpaces)
     }
     setCourseKind(unread);
     emit badgeValueRefreshed();
+}
+
+void RoomVO::markRead(WallMessageVO &card)
+{
+    const auto holder =
+        groups().find([&](const WallGroupVO &space) { return space.findCard(card.identity()) != nullptr; });
+    (holder ? holder : m_currentGroup)->markRead(card);
+    refreshBadgeValue(false, false);
 }
 
 std::unique_ptr<RoomVO::Members> RoomVO::makeMembers(Members::Filter filter)

@@ -68,8 +68,12 @@ public:
     // Sorts the members into the two again, after their standing or the current space has changed.
     void validateFilteredCollection();
 
-    // Sums the spaces' unread counts. `clearCurrent` first marks the current space's cards as seen.
+    // Sums the spaces' unread counts. `clearCurrent` first marks the current space's new cards as seen;
+    // `refreshSpaces` counts each space again from its cards and its delay.
     void refreshBadgeValue(bool clearCurrent = false, bool refreshSpaces = true);
+    // Takes a card whose comments the user has opened off the count of the space that holds it, or else of
+    // the current space.
+    void markRead(WallMessageVO &card);
 
 signals:
     void imageSourceChanged();

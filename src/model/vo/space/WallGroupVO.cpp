@@ -32,6 +32,28 @@ void WallGroupVO::refreshBadgeCount()
     setBadgeCount(unreadInCards() + m_badgeDelay);
 }
 
+std::shared_ptr<WallMessageVO> WallGroupVO::findCard(const CardIdentity &identity) const
+{
+    return wallMessages().find([&](const WallMessageVO &card) { return card.identity() == identity; });
+}
+
+void WallGroupVO::markRead(WallMessageVO &card)
+{
+    // The card shown may be a twin of the one on the wall, from before a reload.
+    const auto held = findCard(card.identity());
+    const double seen = (held ? *held : card).unreadCount();
+    for (WallMessageVO *seenCard : {&card, held.get()}) {
+        if (seenCard) {
+            seenCard->setLectureLength(0);
+            seenCard->setCourseKind(0);
+        }
+    }
+    setBadgeCount(std::max(0.0, m_badgeCount - seen));
+    // What a card that is not loaded counted was part of the delay.
+    if (!held)
+        setBadgeDelay(std::max(0.0, m_badgeDelay - seen));
+}
+
 void WallGroupVO::initMessagesCollection(const std::shared_ptr<RoomVO> &room)
 {
     m_owner = room;
@@ -55,12 +77,8 @@ double WallGroupVO::unreadInCards() const
         return m_badgeCount;
 
     double unread = 0;
-    for (const auto &card : wallMessages()) {
-        if (card->lectureLength() > 0)
-            unread += 1;
-        else if (!std::isnan(card->courseKind()))
-            unread += card->courseKind();
-    }
+    for (const auto &card : wallMessages())
+        unread += card->unreadCount();
     return unread;
 }
 

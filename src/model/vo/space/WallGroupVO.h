@@ -20,7 +20,7 @@ class WallGroupVO : public BaseIdVO
     KIT_TRANSIENT_FIELD(double, badgeDelay, setBadgeDelay) // what is unread in cards that are not loaded
     KIT_TRANSIENT_FIELD(bool, isFullHistoryLoaded, setIsFullHistoryLoaded)
     KIT_TRANSIENT_FIELD(double, pageNumber, setPageNumber)
-    // What stands in the wall's compose bar. It is the space's own, so a text never shows in another one.
+    // A text that could not be posted here while the wall showed another space; it waits for this one.
     KIT_TRANSIENT_FIELD(QString, cardMessage, setCardMessage)
     KIT_LIST_FIELD(WallMessageVO, wallMessages)
     KIT_TRANSIENT(wallMessages)
@@ -40,6 +40,10 @@ public:
     void refreshBadgeCountDelay();
     // For when the cards have changed.
     void refreshBadgeCount();
+    // The card of the space with that identity, or null.
+    std::shared_ptr<WallMessageVO> findCard(const CardIdentity &identity) const;
+    // The user has read that card of the space and its comments: what it counted is taken off.
+    void markRead(WallMessageVO &card);
     // Attaches the space to its room, and shows the invite card for as long as the room has no members.
     void initMessagesCollection(const std::shared_ptr<RoomVO> &room);
 

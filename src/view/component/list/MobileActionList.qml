@@ -8,6 +8,8 @@ BaseList {
 
     // Scrolls with the rows, above the first.
     property alias actionContent: root.header
+    // Whether a row that arrives at the end is shown even to a reader who is elsewhere: (row) => bool.
+    property var followsArrival: null
 
     function scrollToEnd(animate: bool) {
         const start = contentY;
@@ -123,6 +125,15 @@ BaseList {
     Connections {
         function onRowsAboutToBeInserted(parent, first, last) {
             place.expectRows(first, last, root.model.rowCount());
+        }
+
+        function onRowsInserted(parent, first, last) {
+            if (!root.followsArrival || last !== root.model.rowCount() - 1)
+                return;
+            for (let row = first; row <= last; ++row) {
+                if (root.followsArrival(row))
+                    place.hasArrival = true;
+            }
         }
 
         function onRowsAboutToBeRemoved(parent, first, last) {

@@ -57,17 +57,13 @@ UserMenuBaseView {
         if (load)
             viewState.loadUsers();
     }
-
-    function sendCard() {
-        viewState.cardMessage = wallTextInputComponent.commentText;
-        viewState.addTextCard();
-    }
-
     bgColor: Theme.background
-    // Set at sending, and put back should the post fail.
+    // Emptied at sending, and put back should the post fail.
     onSentMessageChanged: wallTextInputComponent.commentText = sentMessage
     onIsMenuOpenedChanged: viewState.isSpacesMenuOpened = isMenuOpened
     onIsUsersListOpenedChanged: viewState.isUsersMenuOpened = isUsersListOpened
+    onSpaceChanged: viewState.takeBackUnsent(space)
+    Component.onCompleted: viewState.takeBackUnsent(space)
 
     menuContent: Rectangle {
         anchors.fill: parent
@@ -146,6 +142,8 @@ UserMenuBaseView {
             leftMargin: 6
             rightMargin: 6
             emptyText: ApplicationModel.isAppBusy ? "" : Texts.get("CardsView.empty")
+            // The user's own card is shown as it arrives, wherever they were reading.
+            followsArrival: row => root.viewState.isOwnCardAt(row)
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -164,7 +162,9 @@ UserMenuBaseView {
             id: wallTextInputComponent
 
             Layout.fillWidth: true
-            onSendComment: root.sendCard()
+            // The state holds what is typed, so that a text that could not be posted comes back ahead of it.
+            onCommentTextChanged: root.viewState.cardMessage = commentText
+            onSendComment: root.viewState.addTextCard()
         }
 
         CardActionsComponent {

@@ -3,6 +3,7 @@
 #include "controller/command/cards/CardActionCommands.h"
 #include "controller/command/cards/GetCardsCommands.h"
 #include "controller/command/cards/PrepareCardsListCommand.h"
+#include "controller/utils/PermissionUtil.h"
 #include "kit/androidClipboard/AndroidClipboard.h"
 #include "model/consts/enums/AppViewType.h"
 #include "model/model/ApplicationModel.h"
@@ -12,6 +13,8 @@
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "platform/Settings.h"
+
+#include <QDir>
 
 using kit::Commands;
 
@@ -95,6 +98,25 @@ void CardsListViewVO::goToCardDetails(WallMessageVO *card)
     request->groupId = room->currentGroup()->groupId();
     WallModel::instance().cardsDetailViewVO()->loadCommentsInfo = request;
     Commands::run(cardDetailStateEvent);
+}
+
+void CardsListViewVO::uploadDrawnImage(const QString &file, const QString &tempDir)
+{
+    const auto card = selectedWallMessage();
+    if (!card || !RoomsModel::selectedRoom()) {
+        QDir(tempDir).removeRecursively();
+        return;
+    }
+    goToCardDetails(card.get());
+    WallModel::instance().cardsDetailViewVO()->uploadDrawnImage(file, tempDir);
+}
+
+bool CardsListViewVO::isOwnCardAt(int row) const
+{
+    const auto room = RoomsModel::selectedRoom();
+    if (!room || row < 0 || row >= room->currentGroup()->wallMessages().count())
+        return false;
+    return PermissionUtil::isMessageOwner(room->currentGroup()->wallMessages().at(row).get());
 }
 
 void CardsListViewVO::getMuteStatus()

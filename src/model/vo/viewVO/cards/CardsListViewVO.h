@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/command/interfaces/UploadObjects.h"
 #include "model/consts/AppConst.h"
 #include "model/vo/card/LoadWallCardsVo.h"
 #include "model/vo/card/MessageChangeVO.h"
@@ -9,7 +10,7 @@
 class BaseCardStateVO;
 
 // The wall of the open room's current space: the one entry for all that the user does there.
-class CardsListViewVO : public ConditionalUpdateViewStateVO
+class CardsListViewVO : public ConditionalUpdateViewStateVO, public IDrawingUploadObject
 {
     Q_OBJECT
     KIT_QML_TYPE
@@ -69,8 +70,16 @@ public:
     Q_INVOKABLE void createLinkMessage(bool documentLink);
     // Posts the compose bar's text as a text card, without opening an editor.
     Q_INVOKABLE void addTextCard();
+    // A text that could not be posted goes back into the compose bar, ahead of what has been typed since.
+    void putBackUnsent(const QString &text);
+    // The wall calls this whenever it shows another space: what could not be posted there comes back.
+    Q_INVOKABLE void takeBackUnsent(WallGroupVO *space);
+    static QString aheadOf(const QString &text, const QString &typed);
     // Opens the editor of the card's kind on its text. Polls and tasks have none.
     Q_INVOKABLE void changeCard(WallMessageVO *card);
+
+    // Whether the card at that row of the current space is the signed-in user's.
+    Q_INVOKABLE bool isOwnCardAt(int row) const;
 
     // These act on the selected card.
     Q_INVOKABLE void getMuteStatus();
@@ -80,6 +89,11 @@ public:
     Q_INVOKABLE void copyCardText();
     // Unless it is to stay, the wall opens once the card is gone.
     Q_INVOKABLE void removeCard(bool stay = true);
+
+    // The wall edits no file of its own: each editor's buffer has its record.
+    std::shared_ptr<UploadingFileVO> uploadingFileVO() const override { return nullptr; }
+    // A drawing over the picture of the selected card goes to that card's comments, which open.
+    void uploadDrawnImage(const QString &file, const QString &tempDir) override;
 
     void onActive() override;
     void onShow() override;

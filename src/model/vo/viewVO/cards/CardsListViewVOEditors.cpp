@@ -74,6 +74,24 @@ void CardsListViewVO::addTextCard()
     editor.setIsSilent(false);
 }
 
+QString CardsListViewVO::aheadOf(const QString &text, const QString &typed)
+{
+    return typed.isEmpty() ? text : text + "\r\n" + typed;
+}
+
+void CardsListViewVO::putBackUnsent(const QString &text)
+{
+    setCardMessage(aheadOf(text, m_cardMessage));
+}
+
+void CardsListViewVO::takeBackUnsent(WallGroupVO *space)
+{
+    if (space && !space->cardMessage().isEmpty()) {
+        putBackUnsent(space->cardMessage());
+        space->setCardMessage({});
+    }
+}
+
 void CardsListViewVO::changeCard(WallMessageVO *card)
 {
     if (!card)
