@@ -39,9 +39,9 @@ struct Tour
     // and on a tablet.
     void inspect(const QString &name)
     {
+        shoot(name);
         const QStringList gaps = journey.keyboardGaps();
         QVERIFY2(gaps.isEmpty(), qPrintable(name + ": " + gaps.join("; ")));
-        shoot(name);
     }
 
     void shoot(const QString &name)
@@ -289,7 +289,27 @@ QList<Visit> everyScreen()
          "CardsView"},
         {"EditFileView", AppViewType::EDIT_FILE_VIEW,
          [](Tour &tour) {
-             WallModel::instance().cardsListViewVO()->changeCard(tour.card(demo::cards::pdf).get());
+             Journey &journey = tour.journey;
+             const QString pdf = text(demo::cards::pdf);
+             for (int i = 0; i < 30 && !journey.item(pdf); ++i) {
+                 journey.drag("wallMessageList", {0, 120});
+                 journey.settle();
+             }
+
+             // The first look fetches the file and the second opens it: on iOS in the phone's own preview,
+             // elsewhere in the application that the phone chooses for it.
+             const auto card = tour.card(demo::cards::pdf);
+             journey.longPress(pdf);
+             journey.tap("previewFile");
+             QVERIFY(journey.waitUntil([&] { return card->isFileDownloaded(); }));
+             journey.longPress(pdf);
+             journey.tap("previewFile");
+             const auto &calls = fake<FakeExtensions>().calls;
+             QCOMPARE(calls.value("openWith2").size(), Journey::isIos() ? 1 : 0);
+             QCOMPARE(calls.value("openWith").size(), Journey::isIos() ? 0 : 1);
+
+             journey.longPress(pdf);
+             journey.tap("editCard");
          },
          "CardsView"},
         {"CardDetailsView", AppViewType::CARD_DETAIL_VIEW,
