@@ -25,14 +25,13 @@ QString text(const QString &shown)
 // Maya, who comes to the application for the first time, and the phone that she holds.
 struct Tour
 {
-    void queuePicture() const
+    // Takes a picture, or a video for a button that records one, through a toolbar's button.
+    void pick(const QString &button)
     {
-        fake<FakeMediaPicker>().queueFile(pictures::file("beds.jpg", pictures::jpeg({400, 300})));
-    }
-
-    void queueVideo() const
-    {
-        fake<FakeMediaPicker>().queueFile(pictures::file("walk.mp4", "not much of a film"));
+        fake<FakeMediaPicker>().queueFile(button.endsWith("takeVideo")
+                                              ? pictures::file("walk.mp4", "not much of a film")
+                                              : pictures::file("beds.jpg", pictures::jpeg({400, 300})));
+        journey.tap(button);
     }
 
     // What every screen, menu and pop-up owes its user: the keyboard all round it, and a look on the phone
@@ -89,6 +88,15 @@ struct Visit
     std::function<bool(Tour &)> hasLeft = [](Tour &) { return true; };
 };
 
+// Taps its way there.
+std::function<void(Tour &)> taps(const QStringList &names)
+{
+    return [names](Tour &tour) {
+        for (const QString &name : names)
+            tour.journey.tap(name);
+    };
+}
+
 bool hasLeftTheApplication(Tour &)
 {
     FakeRuntime &phone = fake<FakeRuntime>();
@@ -118,13 +126,8 @@ QList<Visit> everyScreen()
              tour.journey.fill("name", "דנה לוי-אברהמי");
          },
          "IntroView"},
-        {"LoginView", AppViewType::LOGIN_VIEW, [](Tour &tour) { tour.journey.tap("goToLogin"); },
-         "IntroView"},
-        {"ForgotPasswordView", AppViewType::PASS_REMIND_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap("goToLogin");
-             tour.journey.tap("goToPassRemindView");
-         },
+        {"LoginView", AppViewType::LOGIN_VIEW, taps({"goToLogin"}), "IntroView"},
+        {"ForgotPasswordView", AppViewType::PASS_REMIND_VIEW, taps({"goToLogin", "goToPassRemindView"}),
          "LoginView"},
         {"RoomsView", AppViewType::ROOMS_VIEW,
          [](Tour &tour) {
@@ -155,33 +158,19 @@ QList<Visit> everyScreen()
              QVERIFY(journey.seesNo("closeGroupMenu"));
          },
          hasLeftTheApplication},
-        {"EditRoomView", AppViewType::EDIT_ROOM_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap("forceShowGroupMenu");
-             tour.journey.tap("addRoom");
-         },
-         "RoomsView",
+        {"EditRoomView", AppViewType::EDIT_ROOM_VIEW, taps({"forceShowGroupMenu", "addRoom"}), "RoomsView",
          [](Tour &tour) {
              tour.openAndDismiss(
                  "CategoriesCallout", [&] { tour.journey.tap("selectedCategory"); }, "category");
          }},
-        {"JoinRoomView", AppViewType::JOIN_ROOM_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap("forceShowGroupMenu");
-             tour.journey.tap("goToJoinRoom");
-         },
+        {"JoinRoomView", AppViewType::JOIN_ROOM_VIEW, taps({"forceShowGroupMenu", "goToJoinRoom"}),
          "RoomsView",
          [](Tour &tour) {
              tour.journey.fill("joinRoomCode", "314159\n");
              QVERIFY(tour.journey.showsToast(localeText("Command.wrongCodeAlert")));
              tour.shoot("WrongCodeToast");
          }},
-        {"ProfileView", AppViewType::EDIT_PROFILE_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap("isMenuOpened");
-             tour.journey.tap("profile");
-         },
-         "RoomsView",
+        {"ProfileView", AppViewType::EDIT_PROFILE_VIEW, taps({"isMenuOpened", "profile"}), "RoomsView",
          [](Tour &tour) {
              Journey &journey = tour.journey;
              tour.openAndDismiss(
@@ -217,24 +206,14 @@ QList<Visit> everyScreen()
              QVERIFY(journey.seesNo("usersList"));
          }},
         {"EditSpaceView", AppViewType::EDIT_SPACE_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap(text(demo::rooms::garden));
-             tour.journey.tap("isMenuOpened");
-             tour.journey.tap("addNewSpace");
-         },
-         "CardsView",
+         taps({text(demo::rooms::garden), "isMenuOpened", "addNewSpace"}), "CardsView",
          [longName](Tour &tour) {
              tour.openAndDismiss(
                  "EmptySpaceNameAlert", [&] { tour.journey.tap("saveSpace"); }, "ok");
              tour.journey.fill("groupName", longName);
          }},
         {"SendByEmailView", AppViewType::SEND_BY_EMAIL_VIEW,
-         [](Tour &tour) {
-             tour.journey.tap("isUsersListOpened");
-             tour.journey.tap("inviteUsers");
-             tour.journey.tap("sendByEmail");
-         },
-         "InviteUsersView",
+         taps({"isUsersListOpened", "inviteUsers", "sendByEmail"}), "InviteUsersView",
          [](Tour &tour) {
              tour.journey.fill("emailsList", "ben@example.org, hugo@example");
              tour.openAndDismiss(
@@ -258,16 +237,13 @@ QList<Visit> everyScreen()
          },
          "InviteUsersView"},
         {"InviteUsersView", AppViewType::INVITE_VIEW, [](Tour &) {}, "CardsView"},
-        {"EditCardView", AppViewType::EDIT_CARD_VIEW,
-         [](Tour &tour) { tour.journey.tap("cardActions/addNoteInited"); }, "CardsView",
+        {"EditCardView", AppViewType::EDIT_CARD_VIEW, taps({"cardActions/addNoteInited"}), "CardsView",
          [](Tour &tour) {
              tour.openAndDismiss(
                  "RefusedCardAlert", [&] { tour.journey.tap("save"); }, "ok");
          }},
-        {"EditLinkView", AppViewType::EDIT_LINK_VIEW,
-         [](Tour &tour) { tour.journey.tap("cardActions/addLinkInited"); }, "CardsView"},
-        {"EditPollView", AppViewType::EDIT_POLL_VIEW,
-         [](Tour &tour) { tour.journey.tap("cardActions/addPollInited"); }, "CardsView",
+        {"EditLinkView", AppViewType::EDIT_LINK_VIEW, taps({"cardActions/addLinkInited"}), "CardsView"},
+        {"EditPollView", AppViewType::EDIT_POLL_VIEW, taps({"cardActions/addPollInited"}), "CardsView",
          [](Tour &tour) {
              tour.journey.fill("question", "איזה יום מתאים לשתילה?");
              tour.openAndDismiss(
@@ -276,17 +252,12 @@ QList<Visit> everyScreen()
          }},
         {"EditPictureView", AppViewType::EDIT_IMAGE_VIEW,
          [](Tour &tour) {
-             tour.queuePicture();
-             tour.journey.tap("cardActions/takeImage");
+             tour.pick("cardActions/takeImage");
              tour.journey.fill("description", "השתילים החדשים ליד השער");
          },
          "CardsView"},
         {"EditVideoView", AppViewType::EDIT_VIDEO_VIEW,
-         [](Tour &tour) {
-             tour.queueVideo();
-             tour.journey.tap("cardActions/takeVideo");
-         },
-         "CardsView"},
+         [](Tour &tour) { tour.pick("cardActions/takeVideo"); }, "CardsView"},
         {"EditFileView", AppViewType::EDIT_FILE_VIEW,
          [](Tour &tour) {
              Journey &journey = tour.journey;
@@ -312,8 +283,7 @@ QList<Visit> everyScreen()
              journey.tap("editCard");
          },
          "CardsView"},
-        {"CardDetailsView", AppViewType::CARD_DETAIL_VIEW,
-         [](Tour &tour) { tour.journey.tap(text(demo::cards::text)); }, "CardsView",
+        {"CardDetailsView", AppViewType::CARD_DETAIL_VIEW, taps({text(demo::cards::text)}), "CardsView",
          [](Tour &tour) {
              Journey &journey = tour.journey;
              tour.openAndDismiss(
@@ -333,17 +303,9 @@ QList<Visit> everyScreen()
          },
          "CardDetailsView"},
         {"EditPictureCommentView", AppViewType::EDIT_IMAGE_COMMENT_VIEW,
-         [](Tour &tour) {
-             tour.queuePicture();
-             tour.journey.tap("takeImage");
-         },
-         "CardDetailsView"},
+         [](Tour &tour) { tour.pick("takeImage"); }, "CardDetailsView"},
         {"EditVideoCommentView", AppViewType::EDIT_VIDEO_COMMENT_VIEW,
-         [](Tour &tour) {
-             tour.queueVideo();
-             tour.journey.tap("takeVideo");
-         },
-         "CardDetailsView"},
+         [](Tour &tour) { tour.pick("takeVideo"); }, "CardDetailsView"},
     };
 }
 
