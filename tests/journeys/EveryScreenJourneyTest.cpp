@@ -193,6 +193,8 @@ QList<Visit> everyScreen()
          "RoomsView",
          [](Tour &tour) {
              Journey &journey = tour.journey;
+             // Back at the newest cards, wherever the keyboard has taken the list.
+             QMetaObject::invokeMethod(journey.item("wallMessageList"), "scrollToEnd", Q_ARG(bool, false));
              tour.openAndDismiss(
                  "CardMenu", [&] { journey.longPress(text(demo::cards::text)); }, "cardActionCallout");
              tour.openAndDismiss(
@@ -206,7 +208,12 @@ QList<Visit> everyScreen()
              QVERIFY(journey.seesNo("usersList"));
          }},
         {"EditSpaceView", AppViewType::EDIT_SPACE_VIEW,
-         taps({text(demo::rooms::garden), "isMenuOpened", "addNewSpace"}), "CardsView",
+         [](Tour &tour) {
+             tour.journey.tap(text(demo::rooms::garden));
+             QVERIFY(tour.journey.reaches("CardsView"));
+             taps({"isMenuOpened", "addNewSpace"})(tour);
+         },
+         "CardsView",
          [longName](Tour &tour) {
              tour.openAndDismiss(
                  "EmptySpaceNameAlert", [&] { tour.journey.tap("saveSpace"); }, "ok");
@@ -298,6 +305,7 @@ QList<Visit> everyScreen()
         {"EditTextCommentView", AppViewType::EDIT_TEXT_COMMENT_VIEW,
          [](Tour &tour) {
              tour.journey.tap(text(demo::cards::text));
+             QVERIFY(tour.journey.reaches("CardDetailsView"));
              tour.journey.longPress("=I will bring the boots for everyone");
              tour.journey.tap("editComment");
          },

@@ -281,12 +281,13 @@ QStringList Stage::keyboardGaps()
 {
     settle();
     QQuickItem *scope = keyboardScope();
-    QList<QQuickItem *> wanted;
-    collect(*scope, takesKeyboard, wanted);
-    wanted.removeIf([](const QQuickItem *item) { return exposedArea(*item).isEmpty(); });
+    QList<QQuickItem *> found;
+    collect(*scope, takesKeyboard, found);
+    found.removeIf([](const QQuickItem *item) { return exposedArea(*item).isEmpty(); });
+    const QList<QPointer<QQuickItem>> wanted(found.begin(), found.end());
 
-    // Once round, from wherever the keyboard is now.
-    QList<QQuickItem *> walk;
+    // Once round, from wherever the keyboard is now. A list may drop the rows that the walk has left.
+    QList<QPointer<QQuickItem>> walk;
     qsizetype loopStart = -1;
     while (loopStart < 0 && walk.size() < 400) {
         press(Qt::Key_Tab);
@@ -297,10 +298,12 @@ QStringList Stage::keyboardGaps()
     }
     if (loopStart < 0)
         return {"Tab never comes round"};
-    const QList<QQuickItem *> loop = walk.sliced(loopStart);
+    const QList<QPointer<QQuickItem>> loop = walk.sliced(loopStart);
 
     QStringList gaps;
-    for (const QQuickItem *item : std::as_const(wanted)) {
+    for (const QQuickItem *item : wanted) {
+        if (!item)
+            continue;
         const auto reaches = [item](const QQuickItem *focused) {
             return focused == item || (focused && item->isAncestorOf(focused));
         };
@@ -314,10 +317,14 @@ QStringList Stage::keyboardGaps()
         }
     }
 
-    // And back the same way, from where the walk came round to.
+    // And back the same way, from where the walk came round to, as far as the rows that it passed are still
+    // there.
+    settle();
     for (qsizetype step = 1; step <= loop.size(); ++step) {
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         const QQuickItem *expected = loop[(loop.size() - step) % loop.size()];
+        if (!expected)
+            break;
         if (m_window->activeFocusItem() != expected) {
             gaps << "Shift+Tab goes to " + describe(m_window->activeFocusItem()) + " in place of "
                         + describe(expected);
