@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "controller/helper/LinkTextConverter.h"
+#include "demo-service/DemoService.h"
 #include "kit/collections/ObservableList.h"
 #include "model/vo/comment/WallCommentVO.h"
 #include "support/app/AppFixture.h"
@@ -7,6 +8,8 @@
 #include "support/view/Stage.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QTest>
 
 namespace {
 
@@ -45,7 +48,8 @@ double scrollingFrameOf(int count)
     for (int id = 1; id <= count; ++id) {
         rows.push_back(rows::as<WallCommentVO>(
             rows::comment({.id = id,
-                           .text = "Comment " + QString::number(id) + " on the beds 🌱 www.garden.example",
+                           .text = "Comment " + QString::number(id) + " on the beds 🌱 www.garden.example 😀"
+                                   + (id % 2 ? "❤️" : "🌻"),
                            .author = 7 + id % 3})));
     }
     comments.append(rows);
@@ -57,6 +61,8 @@ double scrollingFrameOf(int count)
     if (!list)
         qFatal("The thread did not show");
     stage.window().grabWindow();
+    // The emoji pictures come while the first rows show.
+    QTest::qWait(300);
     const auto scroll = [&] {
         for (int frame = 0; frame < 30; ++frame) {
             list->setProperty("contentY", list->property("contentY").toDouble() - 40);
@@ -69,6 +75,10 @@ double scrollingFrameOf(int count)
 void threadScrolling()
 {
     const AppFixture app;
+    // With pictures for some emoji, and characters for those that the set lacks.
+    const demo::DemoService service;
+    qputenv("KAMRO_EMOJI_URL", service.url().toString().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("KAMRO_EMOJI_URL"); });
     bench::report("A frame while scrolling 10,000 comments, against 300",
                   scrollingFrameOf(10'000) / scrollingFrameOf(300), 1.3);
 }

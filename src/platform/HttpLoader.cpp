@@ -101,9 +101,14 @@ QByteArray encodeVariables(const UrlVariables &variables)
     return pairs.join('&');
 }
 
+QString withVariables(const QString &address, const UrlVariables &variables)
+{
+    return variables.isEmpty() ? address : address + '?' + encodeVariables(variables);
+}
+
 HttpRequest HttpRequest::get(const QString &address, const UrlVariables &variables)
 {
-    return {.url = QUrl(variables.isEmpty() ? address : address + '?' + encodeVariables(variables))};
+    return {.url = QUrl(withVariables(address, variables))};
 }
 
 HttpRequest HttpRequest::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body)

@@ -17,6 +17,8 @@ using UrlVariables = QList<std::pair<QString, QString>>;
 
 // "a=1&b=2", with everything escaped that a server could read as something else.
 QByteArray encodeVariables(const UrlVariables &variables);
+// The address, then "?" and the encoded variables when there are any.
+QString withVariables(const QString &address, const UrlVariables &variables);
 
 struct HttpRequest
 {

@@ -4,7 +4,6 @@
 #include "view/ContentImageProvider.h"
 #include "view/component/picture/PictureProvider.h"
 #include "view/component/picture/ShapedImageProvider.h"
-#include "view/component/text/EmojiImageProvider.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -40,7 +39,6 @@ ViewEngine::ViewEngine()
     addImageProvider(ContentImageProvider::NAME, new ContentImageProvider);
     addImageProvider("picture", new PictureProvider(ScreenSize::runtimeDPI()));
     addImageProvider("shaped", new ShapedImageProvider(*this));
-    addImageProvider(EmojiImageProvider::NAME, new EmojiImageProvider);
 
     setOutputWarningsToStandardError(false);
     connect(this, &QQmlEngine::warnings, this, &ViewEngine::report);

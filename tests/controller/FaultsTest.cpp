@@ -1,62 +1,59 @@
 #include "controller/AppViewNavigator.h"
+#include "controller/helper/social/SocialSignIn.h"
+#include "controller/mobileClient.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
-#include "controller/utils/logger/Log.h"
-#include "model/model/ApplicationModel.h"
+#include "model/consts/AppConst.h"
+#include "model/consts/enums/UserSpaceStatus.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
+#include "model/vo/CategoryVO.h"
+#include "model/vo/UserVO.h"
+#include "model/vo/comment/ChangeCommentVO.h"
+#include "model/vo/login/CredentialsVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/cards/FileCardStateVO.h"
 #include "model/vo/viewVO/cards/LinkCardStateVO.h"
 #include "model/vo/viewVO/cards/PollCardStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/comments/TextCommentStateVO.h"
 #include "model/vo/viewVO/login/IntroViewVO.h"
 #include "model/vo/viewVO/login/LoginViewVO.h"
 #include "model/vo/viewVO/login/PassRemindViewVO.h"
+#include "model/vo/viewVO/login/RegisterViewVO.h"
+#include "model/vo/viewVO/rooms/EditRoomViewVO.h"
 #include "model/vo/viewVO/rooms/JoinRoomViewVO.h"
 #include "model/vo/viewVO/rooms/ProfileViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "model/vo/viewVO/spaces/ChangeSpaceStateVO.h"
+#include "model/vo/viewVO/spaces/InviteFromContactsStateVO.h"
+#include "model/vo/viewVO/spaces/InviteUserStateVO.h"
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 #include "support/app/Client.h"
+#include "support/app/ServiceFaults.h"
 
 namespace {
 
-enum class Fault { Status, Closed, Silence, Malformed };
+using namespace faults;
 
-constexpr char TYPED[] = "Typed ✓ טקסט";
+// Of the garden's members; Noa is not in its space of tools, and Maya has no one-to-one space with Ana.
+constexpr char NOA[] = "נועה ברק";
+constexpr char ANA[] = "Ana Ruiz";
 
-CardsListViewVO &wall()
+// A member of the open room, by the name that the members panel shows.
+std::shared_ptr<UserVO> member(const QString &name)
 {
-    return *WallModel::instance().cardsListViewVO();
+    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->usersCollection(), name, &UserVO::name);
 }
 
-CardDetailStateVO &details()
+// What Client::start does, for a row that starts the application as its action.
+void startSignedIn()
 {
-    return *WallModel::instance().cardsDetailViewVO();
-}
-
-RoomListViewVO &roomsList()
-{
-    return *RoomsModel::instance().roomListViewVO();
-}
-
-bool isBusy()
-{
-    return ApplicationModel::instance().isAppBusy();
-}
-
-std::shared_ptr<WallMessageVO> card(const QString &text)
-{
-    return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->currentGroup()->wallMessages(), text,
-                                         &WallMessageVO::longDescription);
-}
-
-std::shared_ptr<RoomVO> room(const QString &name)
-{
-    return CollectionUtil::getObjectById(roomsList().roomsCollection(), name, &RoomVO::courseName);
+    mobileClient::instance().start();
+    emit fake<FakeRuntime>().invoked("standard", {});
 }
 
 // Answers the pop-up on top, as a person who means it would.
@@ -66,32 +63,10 @@ void confirm()
         popup->ok();
 }
 
-// Where a case starts, once for all its faults.
-using Setup = std::function<bool(Client &)>;
 // What the user does.
 using Action = std::function<void()>;
 // Whether what the user had typed is still there.
 using Kept = std::function<bool()>;
-
-bool inGarden(Client &client)
-{
-    return client.startInRoom();
-}
-
-bool atCard(Client &client, const QString &text)
-{
-    if (!client.startInRoom())
-        return false;
-    wall().goToCardDetails(card(text).get());
-    return client.reaches("CardDetailsView");
-}
-
-bool atRooms(Client &client)
-{
-    client.storeSignIn();
-    client.start();
-    return client.reaches("RoomsView") && test::waitUntil([] { return roomsList().roomsLoaded(); });
-}
 
 bool atLogin(Client &client)
 {
@@ -99,66 +74,40 @@ bool atLogin(Client &client)
     return client.reaches("IntroView");
 }
 
-int loggedFaults()
-{
-    return Log::instance().logText().count("ERROR :: code:");
-}
-
-QStringList shown(const Client &client)
-{
-    QStringList messages = client.toasts;
-    for (const auto &popup : PopupUtil::popupsList())
-        messages << popup->message();
-    return messages;
-}
-
-void forget(Client &client)
-{
-    client.toasts.clear();
-    while (const auto popup = PopupUtil::currentPopup())
-        popup->removePopup();
-}
-
-// The cards of the wall that is shown, by their text.
-QStringList shownCards()
-{
-    QStringList texts;
-    for (const auto &card : RoomsModel::selectedRoom()->currentGroup()->wallMessages())
-        texts << card->longDescription();
-    return texts;
-}
-
 std::shared_ptr<WallGroupVO> space(const QString &name)
 {
     return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->groups(), name, &WallGroupVO::groupName);
 }
 
-// What the user sees once the late reply would have arrived: the screen, the room, the space, the card and
-// its comments, and the wall's cards.
-QString scene(const Client &client)
+// Operations whose failure the user is not told of: the screen that they prepare, or lead to, just does not
+// open.
+const QStringList QUIET{"GetCategories", "New_GetRoomOne"};
+
+// The details of a card that has comments, which are loaded.
+bool atComments(Client &client)
 {
-    const auto room = RoomsModel::selectedRoom();
-    const auto card = wall().selectedWallMessage();
-    QStringList comments;
-    if (card) {
-        for (const auto &comment : card->commentsCollection())
-            comments << comment->messageText();
-    }
-    return QStringList({client.view(), room ? room->courseName() : "-",
-                        room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
-                        comments.join('/'), room ? shownCards().join('/') : "-"})
-        .join(" | ");
+    return atCard(client, demo::cards::picture)
+           && test::waitUntil([] { return !wall().selectedWallMessage()->commentsCollection().isEmpty(); });
 }
 
-// A request that is still held keeps the spinner up, so this waits for the screen alone.
-bool shows(const Client &client, const QString &view)
+// With the card's first comment open in the text editor.
+bool inCommentEditor(Client &client)
 {
-    return test::eventually([&] { return client.view() == view; });
+    if (!atComments(client))
+        return false;
+    details().changeComment(wall().selectedWallMessage()->commentsCollection().at(0).get());
+    return client.reaches("EditTextCommentView");
+}
+
+void editComment()
+{
+    BaseCommentStateVO &editor = *WallModel::instance().textCommentStateVO();
+    editor.changingCommentVO()->setDescription(TYPED);
+    editor.save();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Kept)
 
@@ -168,18 +117,8 @@ class FaultsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Only the faults of the case may call again.
-        qputenv("KAMRO_WALL_REFRESH_MS", "86400000");
-        qputenv("KAMRO_COMMENTS_REFRESH_MS", "86400000");
-    }
-
-    void cleanupTestCase()
-    {
-        qunsetenv("KAMRO_WALL_REFRESH_MS");
-        qunsetenv("KAMRO_COMMENTS_REFRESH_MS");
-    }
+    void initTestCase() { holdRefreshes(true); }
+    void cleanupTestCase() { holdRefreshes(false); }
 
     void aFaultLeavesTheScreenAsItWas_data()
     {
@@ -233,6 +172,41 @@ private slots:
             return WallModel::instance().sendByEmailStateVO()->emailsList() == demo::people::ana;
         }) << "";
 
+        // With the members of that space loaded, so that Noa shows as outside it.
+        const auto inSpace = [](const char *name) {
+            return Setup([=](Client &client) {
+                if (!client.startInRoom())
+                    return false;
+                wall().navigateToSpace(space(name).get());
+                if (!test::eventually([=] {
+                        return !isBusy() && RoomsModel::selectedRoom()->currentGroup()->groupName() == name;
+                    }))
+                    return false;
+                wall().loadUsers();
+                return test::eventually([] {
+                    return !isBusy() && member(NOA) && member(NOA)->status() == UserSpaceStatus::OUT_SPACE;
+                });
+            });
+        };
+        QTest::newRow("add a member")
+            << "JoinToSpace" << inSpace(demo::spaces::tools)
+            << Action([] { wall().changeUserSpaceStatus(member(NOA).get()); }) << nothing << "";
+        QTest::newRow("remove a member") << "UnJoinSpace" << inSpace(demo::spaces::tools) << Action([] {
+            wall().changeUserSpaceStatus(member(demo::spaces::oneToOne).get());
+        }) << nothing << "";
+        QTest::newRow("one-to-one space")
+            << "CreateSpaceOneonOne" << inSpace(demo::spaces::tools)
+            << Action([] { wall().createOneToOneSpace(member(ANA).get()); }) << nothing << "";
+        QTest::newRow("invite from contacts") << "new_invitetoroom" << Setup([](Client &client) {
+            if (!client.startInRoom())
+                return false;
+            wall().inviteUsersToSpace();
+            WallModel::instance().inviteUserStateVO()->inviteUsersFromContacts();
+            return client.reaches("InviteUsersFromContactsView");
+        }) << Action([] {
+            WallModel::instance().inviteFromContactsStateVO()->inviteUsersFromContacts(demo::people::ana);
+        }) << nothing << "";
+
         const auto editing = [](std::function<void()> open, const char *view) {
             return Setup([=](Client &client) {
                 if (!client.startInRoom())
@@ -268,6 +242,12 @@ private slots:
             << editing([] { wall().changeCard(card(demo::cards::text).get()); }, "EditCardView")
             << saving(&WallModel::alertCardStateVO, [](MessageChangeVO &card) { card.setDescription(TYPED); })
             << keeps(&WallModel::alertCardStateVO, description) << "";
+        // A file card's editor sends its text alone.
+        QTest::newRow("change a file card")
+            << "New_EditMessage"
+            << editing([] { wall().changeCard(card(demo::cards::pdf).get()); }, "EditFileView")
+            << saving(&WallModel::fileCardStateVO, [](MessageChangeVO &card) { card.setDescription(TYPED); })
+            << keeps(&WallModel::fileCardStateVO, description) << "";
         QTest::newRow("link") << "New_AddLinkH"
                               << editing([] { wall().createLinkMessage(false); }, "EditLinkView")
                               << saving(&WallModel::linkCardStateVO,
@@ -302,6 +282,18 @@ private slots:
                                           return space && space->groupName() == TYPED;
                                       })
                                    << "";
+        QTest::newRow("rename a space")
+            << "EditGroup"
+            << editing([] { wall().changeSpace(space(demo::spaces::tools).get()); }, "EditSpaceView")
+            << Action([] {
+                   WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
+                   WallModel::instance().changeSpaceStateVO()->saveSpace();
+               })
+            << Kept([] {
+                   const auto space = WallModel::instance().changeSpaceStateVO()->space();
+                   return space && space->groupName() == TYPED;
+               })
+            << "";
         QTest::newRow("vote") << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
             wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
             details().changePollAnswer();
@@ -313,11 +305,84 @@ private slots:
             details().sendComment(TYPED);
         }) << Kept([] { return details().commentMessage() == TYPED; })
                                  << "";
+        QTest::newRow("vote check") << "DidAnswerPool" << Setup(inGarden) << Action([] {
+            wall().goToCardDetails(card(demo::cards::openPoll).get());
+        }) << nothing << "";
+        QTest::newRow("poll results")
+            << "New_PoolAnswers" << Setup(inGarden)
+            << Action([] { wall().goToCardDetails(card(demo::cards::picturePoll).get()); }) << nothing << "";
+        QTest::newRow("revote check") << "DidAnswerPool" << at(demo::cards::task)
+                                      << Action([] { details().callAdminVote(); }) << nothing << "";
+        // The revote action opens the vote form for a card's author, who counts as voted without asking.
+        QTest::newRow("revote") << "New_InsertPoolAnser2" << Setup([](Client &client) {
+            if (!atCard(client, demo::cards::task))
+                return false;
+            details().callAdminVote();
+            return test::eventually([] { return !isBusy() && details().isPollVoteState(); });
+        }) << Action([] {
+            wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
+            details().changePollAnswer();
+            confirm();
+        }) << Kept([] {
+            return details().isPollVoteState()
+                   && wall().selectedWallMessage()->pollVO()->answer1()->selected();
+        }) << "";
+        QTest::newRow("edit a comment")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment) << Kept([] {
+                   const auto comment = WallModel::instance().textCommentStateVO()->changingCommentVO();
+                   return comment && comment->description() == TYPED;
+               })
+            << "";
+        QTest::newRow("delete a comment") << "New_DeleteItem" << Setup(atComments) << Action([] {
+            details().setSelectedWallComment(wall().selectedWallMessage()->commentsCollection().at(0));
+            details().deleteComment();
+        }) << Kept([] {
+            const auto picked = details().selectedWallComment();
+            return picked && wall().selectedWallMessage()->commentsCollection().indexOf(picked.get()) >= 0;
+        }) << "";
+        QTest::newRow("open a card") << "Multi_First_getComments" << Setup(inGarden)
+                                     << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); })
+                                     << nothing << "";
         QTest::newRow("older comments") << "New_Next_getComments" << at(demo::cards::longThread)
                                         << Action([] { details().loadComments(true); }) << nothing << "";
 
         QTest::newRow("rooms") << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); })
                                << nothing << "";
+        const auto roomEditor = [](const char *name) {
+            return Setup([=](Client &client) {
+                if (!atRooms(client))
+                    return false;
+                roomsList().setEditingRoom(name ? room(name) : nullptr);
+                roomsList().goToEditRoom();
+                return client.reaches("EditRoomView");
+            });
+        };
+        const auto savingRoom = Action([] {
+            EditRoomViewVO &editor = *RoomsModel::instance().editRoomViewVO();
+            editor.setKamroName(TYPED);
+            if (!editor.selectedCategory())
+                editor.setSelectedCategory(editor.categories().at(0));
+            editor.saveRoom();
+        });
+        const Kept keepsRoom([] { return RoomsModel::instance().editRoomViewVO()->kamroName() == TYPED; });
+        QTest::newRow("create a room")
+            << "AddNewKamro" << roomEditor(nullptr) << savingRoom << keepsRoom << "";
+        QTest::newRow("save a room") << "EditRoom" << roomEditor(demo::rooms::bridge) << savingRoom
+                                     << keepsRoom << "";
+        QTest::newRow("remove a room") << "DeleteRoom" << Setup(atRooms) << Action([] {
+            roomsList().setEditingRoom(room(demo::rooms::bridge));
+            roomsList().removeEditingRoom();
+            confirm();
+        }) << nothing << "";
+        QTest::newRow("room categories") << "GetCategories" << Setup(atRooms)
+                                         << Action([] { roomsList().goToEditRoom(); }) << nothing << "";
+        QTest::newRow("open a room") << "GetCards" << Setup(atRooms) << Action([] {
+            roomsList().selectRoom(room(demo::rooms::garden).get());
+        }) << nothing << "";
+        QTest::newRow("rooms at sign-in") << "GetRooms_login" << Setup(atRooms) << Action([] {
+            roomsList().setNeedLogin();
+            roomsList().refreshRooms();
+        }) << nothing << "";
         QTest::newRow("leave a room") << "UnRegisterToGroup" << Setup(atRooms) << Action([] {
             roomsList().setEditingRoom(room(demo::rooms::chess));
             roomsList().leaveKamro();
@@ -330,6 +395,15 @@ private slots:
             RoomsModel::instance().joinRoomViewVO()->joinRoom();
         }) << Kept([] { return RoomsModel::instance().joinRoomViewVO()->joinRoomCode() == TYPED; })
                                      << "";
+        // The join itself goes through each time; only the joined room does not come.
+        QTest::newRow("joined room") << "New_GetRoomOne" << Setup([](Client &client) {
+            return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
+        }) << Action([] {
+            RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(demo::rooms::joinCode);
+            RoomsModel::instance().joinRoomViewVO()->joinRoom();
+        }) << Kept([] {
+            return RoomsModel::instance().joinRoomViewVO()->joinRoomCode() == demo::rooms::joinCode;
+        }) << "";
         // The profile closes as it sends, and sends again when it is opened again.
         QTest::newRow("profile name") << "EditPersonal" << Setup(atRooms) << Action([attempt = 0]() mutable {
             roomsList().goToProfile();
@@ -337,6 +411,59 @@ private slots:
             RoomsModel::instance().profileViewVO()->saveProfileSettings();
         }) << nothing << "RoomsView";
 
+        QTest::newRow("register") << "RegisterNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            LoginModel::instance().introViewVO()->goToRegister();
+            return client.reaches("RegisterView");
+        }) << Action([] {
+            RegisterViewVO &form = *LoginModel::instance().registerViewVO();
+            form.setName(TYPED);
+            form.setEmail("new.member@example.org");
+            form.setPassword(demo::people::password);
+            form.registerNewUser();
+        }) << Kept([] { return LoginModel::instance().registerViewVO()->name() == TYPED; })
+                                  << "";
+        QTest::newRow("sign in") << "Newer_CheckUserNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            LoginModel::instance().introViewVO()->goToLogin();
+            return client.reaches("LoginView");
+        }) << Action([] {
+            LoginViewVO &form = *LoginModel::instance().loginViewVO();
+            form.setEmail(demo::people::maya);
+            form.setPassword(demo::people::password);
+            form.runLoginViaKamro();
+        }) << Kept([] { return LoginModel::instance().loginViewVO()->email() == demo::people::maya; })
+                                 << "";
+        // The test stands in for the web view, which hands over what the provider has granted.
+        const auto granted = std::make_shared<QString>();
+        QTest::newRow("social sign-in") << "RegisterGoogle" << Setup([=](Client &client) {
+            if (!atLogin(client))
+                return false;
+            *granted = client.service.accessToken("facebook");
+            LoginModel::instance().introViewVO()->goToLogin();
+            return client.reaches("LoginView");
+        }) << Action([=] {
+            const auto credentials = std::make_shared<CredentialsVO>();
+            credentials->setCredentialsType(CredentialType::FACEBOOK);
+            credentials->setId("omar.haddad");
+            credentials->setName("Omar Haddad");
+            credentials->setEmail(demo::people::omar);
+            credentials->setAccessToken(*granted);
+            emit LoginModel::instance().loginViewVO()->social()->finished(credentials);
+        }) << nothing << "";
+        // The start sends the token once; a sign-in sends it the same way again.
+        QTest::newRow("push token") << "setPushTokenNew" << Setup([](Client &client) {
+            client.storeSignIn();
+            AppConst::instance().PUSH_TOKEN = "abcd1234";
+            return true;
+        }) << Action([started = false]() mutable {
+            if (std::exchange(started, true))
+                LoginModel::instance().loginViewVO()->savePushToken();
+            else
+                startSignedIn();
+        }) << nothing << "RoomsView";
         QTest::newRow("remind") << "Forgot" << Setup([](Client &client) {
             if (!atLogin(client))
                 return false;
@@ -364,33 +491,16 @@ private slots:
         const QString screen = after.isEmpty() ? client.view() : after;
 
         // One after another on the same screen, so each also shows that the one before left it usable.
-        for (const auto &[fault, kind] : {std::pair(Fault::Status, "status 500"),
-                                          {Fault::Closed, "closed unanswered"},
-                                          {Fault::Silence, "silence"},
-                                          {Fault::Malformed, "malformed body"}}) {
+        for (const auto &[fault, kind] : ALL) {
             forget(client);
             const qsizetype requests = service.requests(operation).size();
             const int faults = loggedFaults();
-            switch (fault) {
-            case Fault::Status:
-                service.fail(operation, 500, "Internal error");
-                break;
-            case Fault::Closed:
-                service.drop(operation);
-                break;
-            case Fault::Silence:
-                service.stall(operation);
-                break;
-            case Fault::Malformed:
-                service.answer(operation, "<html><body>Bad gateway");
-                break;
-            }
+            script(service, operation, fault);
 
             act();
 
             QVERIFY2(test::waitUntil([&] { return service.requests(operation).size() > requests; }), kind);
-            if (fault == Fault::Silence)
-                fake<FakeClock>().advance(20s);
+            endIt(fault);
             if (fault == Fault::Malformed)
                 QTest::qWait(100);
             else
@@ -398,7 +508,8 @@ private slots:
             QVERIFY2(!isBusy(), kind);
             // A body that is no reply at all reads as the wire's type allows, and may pass for an answer.
             const QStringList messages = shown(client);
-            QVERIFY2(fault == Fault::Malformed ? messages.size() <= 1 : messages.size() == 1,
+            const qsizetype expected = QUIET.contains(operation) ? 0 : 1;
+            QVERIFY2(fault == Fault::Malformed ? messages.size() <= expected : messages.size() == expected,
                      qPrintable(kind + QString(": ") + messages.join(" | ")));
             QCOMPARE(service.requests(operation).size(), requests + 1);
             if (fault == Fault::Malformed && messages.isEmpty())
@@ -415,24 +526,6 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<Action>("act");
         QTest::addColumn<Setup>("leave");
-        const auto toRoom = [](const char *name) {
-            return Setup([=](Client &client) {
-                AppViewNavigator::instance().activeState()->goBack();
-                if (!shows(client, "RoomsView") || !test::waitUntil([=] { return bool(room(name)); }))
-                    return false;
-                roomsList().selectRoom(room(name).get());
-                return shows(client, "CardsView") && RoomsModel::selectedRoom()->courseName() == name;
-            });
-        };
-        const auto toCard = [](const char *text) {
-            return Setup([=](Client &client) {
-                AppViewNavigator::instance().activeState()->goBack();
-                if (!shows(client, "CardsView"))
-                    return false;
-                wall().goToCardDetails(card(text).get());
-                return shows(client, "CardDetailsView");
-            });
-        };
         const auto at = [](const char *text) {
             return Setup([=](Client &client) { return atCard(client, text); });
         };
@@ -469,6 +562,106 @@ private slots:
             wall().setCardMessage(TYPED);
             wall().addTextCard();
         }) << toRoom(demo::rooms::chess);
+        // From an editor, back to the screen that opened it first.
+        const auto closing = [](const char *view, Setup then) {
+            return Setup([=](Client &client) {
+                AppViewNavigator::instance().activeState()->goBack();
+                return shows(client, view) && then(client);
+            });
+        };
+        QTest::newRow("comment edit, then another card")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment)
+            << closing("CardDetailsView", toCard(demo::cards::text));
+        QTest::newRow("comment edit, then another room")
+            << "New_EditComm" << Setup(inCommentEditor) << Action(editComment)
+            << closing("CardDetailsView", closing("CardsView", toRoom(demo::rooms::chess)));
+        QTest::newRow("room save, then a room") << "EditRoom" << Setup([](Client &client) {
+            if (!atRooms(client))
+                return false;
+            roomsList().setEditingRoom(room(demo::rooms::bridge));
+            roomsList().goToEditRoom();
+            return client.reaches("EditRoomView");
+        }) << Action([] {
+            RoomsModel::instance().editRoomViewVO()->setKamroName(TYPED);
+            RoomsModel::instance().editRoomViewVO()->saveRoom();
+        }) << toRoom(demo::rooms::chess);
+        QTest::newRow("join, then a room") << "joinaroom" << Setup([](Client &client) {
+            return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
+        }) << Action([] {
+            RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(demo::rooms::joinCode);
+            RoomsModel::instance().joinRoomViewVO()->joinRoom();
+        }) << toRoom(demo::rooms::chess);
+        QTest::newRow("vote, then another card")
+            << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
+                   wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
+                   details().changePollAnswer();
+                   confirm();
+               })
+            << toCard(demo::cards::picture);
+        QTest::newRow("space rename, then another room") << "EditGroup" << Setup([](Client &client) {
+            if (!client.startInRoom())
+                return false;
+            wall().changeSpace(space(demo::spaces::tools).get());
+            return client.reaches("EditSpaceView");
+        }) << Action([] {
+            WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
+            WallModel::instance().changeSpaceStateVO()->saveSpace();
+        }) << closing("CardsView", toRoom(demo::rooms::chess));
+        // A screen that is still being prepared, and another one opened meanwhile.
+        QTest::newRow("categories, then a room")
+            << "GetCategories" << Setup(atRooms) << Action([] { roomsList().goToEditRoom(); })
+            << Setup([](Client &client) {
+                   roomsList().selectRoom(room(demo::rooms::chess).get());
+                   return shows(client, "CardsView");
+               });
+        QTest::newRow("a card, then another card")
+            << "Multi_First_getComments" << Setup(inGarden)
+            << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); })
+            << Setup([](Client &client) {
+                   wall().goToCardDetails(card(demo::cards::picture).get());
+                   return shows(client, "CardDetailsView");
+               });
+        const Action openPoll([] { wall().goToCardDetails(card(demo::cards::openPoll).get()); });
+        const Setup openPicture([](Client &client) {
+            wall().goToCardDetails(card(demo::cards::picture).get());
+            return test::eventually([&] {
+                return client.view() == "CardDetailsView"
+                       && wall().selectedWallMessage()->longDescription() == demo::cards::picture;
+            });
+        });
+        QTest::newRow("a poll's vote, then another card")
+            << "DidAnswerPool" << Setup(inGarden) << openPoll << openPicture;
+        QTest::newRow("a poll's results, then another card")
+            << "New_PoolAnswers" << Setup(inGarden) << openPoll << openPicture;
+        QTest::newRow("a room, then another room") << "GetCards" << Setup(atRooms) << Action([] {
+            roomsList().selectRoom(room(demo::rooms::garden).get());
+        }) << Setup([](Client &client) {
+            roomsList().selectRoom(room(demo::rooms::chess).get());
+            return shows(client, "CardsView")
+                   && RoomsModel::selectedRoom()->courseName() == demo::rooms::chess;
+        });
+        QTest::newRow("members, then another space")
+            << "GetMembersListForRoom_Group" << Setup(inGarden) << Action([] { wall().loadUsers(); })
+            << Setup([](Client &) {
+                   wall().navigateToSpace(space(demo::spaces::tools).get());
+                   if (!test::eventually([] {
+                           return !isBusy()
+                                  && RoomsModel::selectedRoom()->currentGroup()->groupName()
+                                         == demo::spaces::tools;
+                       }))
+                       return false;
+                   wall().loadUsers();
+                   return test::eventually(
+                       [] { return member(NOA) && member(NOA)->status() == UserSpaceStatus::OUT_SPACE; });
+               });
+        QTest::newRow("one-to-one space, then another room")
+            << "CreateSpaceOneonOne" << Setup([](Client &client) {
+                   if (!client.startInRoom())
+                       return false;
+                   wall().loadUsers();
+                   return test::eventually([] { return !isBusy() && member(ANA); });
+               })
+            << Action([] { wall().createOneToOneSpace(member(ANA).get()); }) << toRoom(demo::rooms::chess);
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;

@@ -7,6 +7,7 @@
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/app/Pictures.h"
 #include "support/view/Journey.h"
 
 #include <QJsonDocument>
@@ -64,8 +65,11 @@ private slots:
         // the card.
         fake<FakeClock>().advance(1s);
         journey.settle();
-        QMetaObject::invokeMethod(journey.item("commentsList"), "positionViewAtBeginning");
-        QVERIFY(journey.sees("selectedMessagePreview"));
+        // Rows still taking their sizes may ask for the end once more, so the reader goes up until they stay.
+        QVERIFY(journey.waitUntil([&] {
+            QMetaObject::invokeMethod(journey.item("commentsList"), "positionViewAtBeginning");
+            return journey.item("selectedMessagePreview") != nullptr;
+        }));
         journey.tap("loadOlderComments");
         QVERIFY(journey.waitUntil([] { return commentCount() == 60; }));
 
@@ -124,6 +128,114 @@ private slots:
         QVERIFY(journey.showsToast("Your drawing has been posted."));
         QVERIFY(journey.waitUntil([&] { return commentCount() == before + 1; }));
         QVERIFY(journey.seesNo("imagePreview"));
+    }
+
+    void everyKindOfContentShows_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("video") << demo::cards::video
+                               << QStringList{"selectedMessagePreview/openFile", "videoContentRect"};
+        QTest::newRow("file") << demo::cards::pdf << QStringList{"selectedMessagePreview/openFile"};
+        QTest::newRow("link") << demo::cards::link << QStringList{"selectedMessagePreview/openLink"};
+        QTest::newRow("picture") << demo::cards::picture << QStringList{"selectedMessagePreview/image"};
+        QTest::newRow("picture comments")
+            << demo::cards::longThread << QStringList{"openCommentFile/contentImage"};
+    }
+
+    // Each preview and each kind of comment row, which a QML warning would fail.
+    void everyKindOfContentShows()
+    {
+        QFETCH(QString, card);
+        QFETCH(QStringList, parts);
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, card);
+        fake<FakeClock>().advance(1s);
+        journey.settle();
+        // The picture comments lie above the newest ones.
+        for (int step = 0; step < 20 && !journey.item(parts.first()); ++step) {
+            QQuickItem *list = journey.item("commentsList");
+            list->setProperty("contentY", list->property("contentY").toDouble() - 300);
+            journey.settle();
+        }
+        for (const QString &part : std::as_const(parts))
+            QVERIFY2(journey.sees(part), qPrintable(part));
+        journey.screenshot("CardDetailsView-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void aPictureCommentIsPostedAndChanged()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, demo::cards::video);
+        const int before = commentCount();
+
+        fake<FakeMediaPicker>().queueFile(pictures::file("gate.jpg", pictures::jpeg({400, 300})));
+        journey.tap("takeImage");
+        QVERIFY(journey.reaches("EditPictureCommentView"));
+        journey.fill("description", "The gate at dusk");
+        journey.screenshot("EditPictureCommentView");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QVERIFY(journey.waitUntil([&] { return commentCount() == before + 1; }));
+        QVERIFY(journey.sees("=The gate at dusk"));
+        QVERIFY(journey.sees("openCommentFile/contentImage"));
+
+        // Its author changes its text; the picture stays.
+        journey.longPress("=The gate at dusk");
+        journey.tap("editComment");
+        QVERIFY(journey.reaches("EditPictureCommentView"));
+        journey.fill("description", "The gate at dusk, from the lane");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QVERIFY(journey.sees("=The gate at dusk, from the lane"));
+    }
+
+    // Tab goes through every control in reading order, Shift+Tab back, and each shows that it has the focus.
+    void theScreenIsWalkedWithTheKeyboard()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, demo::cards::picture);
+        fake<FakeClock>().advance(1s);
+        journey.settle();
+
+        const QStringList order{
+            "goBack",           "cardActions",      "openFile",         "isMessageCollapsed",
+            "commentLongPress", "commentLongPress", "commentLongPress", "commentText",
+            "sendComment",      "takePhoto",        "takeImage",        "takeVideo"};
+        const auto focused = [&]() -> QQuickItem * {
+            QQuickItem *item = journey.window().activeFocusItem();
+            // The compose bar's field is named by the bar.
+            while (item && item->objectName().isEmpty())
+                item = item->parentItem();
+            return item;
+        };
+        const auto looks = [&](QQuickItem *item) {
+            return journey.window().grabWindow().copy(item->mapRectToScene(item->boundingRect()).toRect());
+        };
+        QList<QQuickItem *> reached;
+        for (const QString &name : order) {
+            journey.press(Qt::Key_Tab);
+            journey.settle();
+            QQuickItem *item = focused();
+            QVERIFY(item);
+            QCOMPARE(item->objectName(), name);
+            const QImage withFocus = looks(item);
+            if (!reached.isEmpty())
+                QVERIFY2(looks(reached.last()) != reached.last()->property("shownWithFocus").value<QImage>(),
+                         qPrintable(reached.last()->objectName()));
+            item->setProperty("shownWithFocus", withFocus);
+            reached << item;
+        }
+        journey.press(Qt::Key_Tab);
+        QCOMPARE(focused()->objectName(), "goBack");
+        for (qsizetype at = reached.size() - 1; at >= 0; --at) {
+            journey.press(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(focused()->objectName(), reached.at(at)->objectName());
+            QCOMPARE(focused(), reached.at(at));
+        }
     }
 };
 

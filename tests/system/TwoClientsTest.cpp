@@ -137,6 +137,34 @@ private slots:
         }));
         screen.shoot("TwoClients");
     }
+
+    // What `cmake --install` lays down runs from any folder, with its texts beside it, and signs in.
+    void theInstalledClientRuns()
+    {
+        const QTemporaryDir prefix;
+        QProcess install;
+        install.start("cmake",
+                      {"--install", QDir::cleanPath(test::builtFile("..")), "--prefix", prefix.path()});
+        QVERIFY(install.waitForFinished(60000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        for (const char *file :
+             {"share/applications/kamro.desktop", "share/icons/hicolor/scalable/apps/kamro.svg",
+              "libexec/kamro/references/en-US.txt"})
+            QVERIFY2(QFile::exists(prefix.filePath(file)), file);
+
+        const XServer screen;
+        demo::DemoService service;
+        const demo::Account maya = service.account(demo::people::maya);
+        Phone phone(service, screen, demo::people::maya);
+        phone.setProgram(prefix.filePath("bin/kamro"));
+        phone.setWorkingDirectory(QDir::tempPath());
+        phone.launch();
+        QVERIFY(test::waitUntil(
+            [&] { return wasAsked(service, "GetRooms_login", maya, [](auto &) { return true; }); }));
+        QVERIFY(screen.place(phone, 0));
+        screen.shoot("InstalledClient");
+        QVERIFY2(phone.state() == QProcess::Running, phone.readAll().constData());
+    }
 };
 
 KAMRO_TEST(TwoClientsTest)

@@ -5,6 +5,7 @@
 #include "demo-service/seed/Seed.h"
 #include "demo-service/site/Pages.h"
 #include "demo-service/site/SocialProviders.h"
+#include "demo-service/world/EmojiSet.h"
 #include "demo-service/world/World.h"
 
 namespace demo {
@@ -155,6 +156,8 @@ Response DemoService::respond(const Request &request)
         }
         if (request.isUnder("Content"))
             return m_world->content.serve(request.name);
+        if (request.isUnder(EmojiSet::ROOT.toString()))
+            return EmojiSet::serve(request.name);
         if (request.isUnder("google") || request.isUnder("facebook"))
             return m_providers->respond(request);
         return sitePage(request.name);

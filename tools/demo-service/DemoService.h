@@ -38,6 +38,8 @@ class World;
 //   rooms list.
 // - A new card pushes its space, a new comment its card, to the space's other members. "DoNotif" makes
 //   no difference; muting the card does.
+// - A few emoji pictures lie at "emoji/v1/72x72/{code}.png", for KAMRO_EMOJI_URL = url(); the others are
+//   missing.
 // - "Continue with Google" is Maya, "Continue with Facebook" is Omar. Adding "&decision=allow" or
 //   "&decision=deny" to the address of a consent page does what its buttons do.
 class DemoService

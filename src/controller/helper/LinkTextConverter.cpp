@@ -303,8 +303,11 @@ QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
         }
         return *emoticonMap().insert(key, characters);
     }
-    return *emoticonMap().insert(
-        key, QString("<img src=\"image://emoji/%1\" width=\"%2\" height=\"%2\">").arg(code).arg(fontSize));
+    // Centred on the line, as the characters would stand.
+    return *emoticonMap().insert(key,
+                                 QString("<img src=\"emoji:%1\" width=\"%2\" height=\"%2\" align=\"middle\">")
+                                     .arg(code)
+                                     .arg(fontSize));
 }
 
 bool LinkTextConverter::hasEmojiHost()

@@ -5,7 +5,7 @@
 
 // Turns a comment's text into the markup that a link text field shows: the text as typed, with its line
 // breaks, emoji as pictures and web addresses as links. Nothing that the text holds can become markup of its
-// own, and the only pictures are those of "image://emoji/<code>", named by the characters. Each text is
+// own, and the only pictures are those of "emoji:<code>", named by the characters. Each text is
 // converted once per run and size.
 class LinkTextConverter : public QObject
 {

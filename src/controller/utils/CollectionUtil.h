@@ -119,6 +119,16 @@ public:
         return added;
     }
 
+    // For a reply that lists older items newest first: those that `held` does not know go in backwards, at
+    // `row`, and the known ones take the fresh fields in place.
+    template<class T, class Getter>
+    static void insertOlder(kit::ObservableList<T> &held, const kit::Items<T> &older, Getter key, int row = 0)
+    {
+        kit::Items<T> added = takeOverKnown(held, older, key);
+        std::ranges::reverse(added);
+        held.insert(row, added);
+    }
+
 private:
     template<class Key>
     static Key toKey(const QJsonValue &value)

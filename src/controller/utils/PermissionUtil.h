@@ -9,7 +9,7 @@ class WallCommentVO;
 class WallGroupVO;
 class WallMessageVO;
 
-// What the signed-in user may do with a room, a space or a member. Null allows nothing.
+// What the signed-in user may do with a room, a space, a member, a card or a comment. Null allows nothing.
 class PermissionUtil : public QObject
 {
     Q_OBJECT

@@ -14,8 +14,7 @@ QString NativeService::callGet(const QString &address, const platform::UrlVariab
 {
     if (!m_context)
         return "";
-    const QString query = platform::encodeVariables(variables);
-    return m_context->call("callGet", {query.isEmpty() ? address : address + '?' + query}).toString();
+    return m_context->call("callGet", {platform::withVariables(address, variables)}).toString();
 }
 
 void NativeService::onStatus(const QString &code, const QString &uuid)

@@ -15,6 +15,8 @@ FocusScope {
     property alias frame: frame
     property real horizontalPadding: 12
     property real verticalPadding: 13
+    property real topPadding: verticalPadding
+    property real bottomPadding: verticalPadding
     property real minHeight: 0
     property real maxHeight: Infinity
 
@@ -49,8 +51,8 @@ FocusScope {
             implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
             leftPadding: root.horizontalPadding
             rightPadding: root.horizontalPadding
-            topPadding: root.verticalPadding
-            bottomPadding: root.verticalPadding
+            topPadding: root.topPadding
+            bottomPadding: root.bottomPadding
             focus: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
@@ -62,7 +64,8 @@ FocusScope {
             selectByMouse: true
             horizontalAlignment: RTLHelper.isRTL(text) ? TextEdit.AlignRight : TextEdit.AlignLeft
             Accessible.name: root.Accessible.name
-            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            // Tab moves the focus rather than typing; Shift+Tab may come as either key.
+            Keys.onTabPressed: event => nextItemInFocusChain(!(event.modifiers & Qt.ShiftModifier)).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             Keys.onReturnPressed: event => {
                 event.accepted = event.modifiers === Qt.ControlModifier;
@@ -78,7 +81,7 @@ FocusScope {
 
     AppLabel {
         x: root.horizontalPadding
-        y: root.verticalPadding
+        y: root.topPadding
         width: root.width - 2 * x
         visible: area.length === 0 && area.preeditText === ""
         text: root.prompt

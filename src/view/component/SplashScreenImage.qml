@@ -9,6 +9,6 @@ Rectangle {
         anchors.centerIn: parent
         width: 334
         height: 334
-        source: SplashAssets.SPLASH
+        source: SplashAssets.splash3
     }
 }

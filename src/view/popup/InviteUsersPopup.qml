@@ -17,7 +17,6 @@ BasePopup {
 
     implicitWidth: 300
     implicitHeight: form.contentHeight
-    radius: Theme.radius
     initialFocusComponent: textArea
 
     InputBlocker {}

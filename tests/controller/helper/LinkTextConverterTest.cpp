@@ -6,7 +6,7 @@ namespace {
 
 QString picture(const QString &code)
 {
-    return QString("<img src=\"image://emoji/%1\" width=\"36\" height=\"36\">").arg(code);
+    return QString("<img src=\"emoji:%1\" width=\"36\" height=\"36\" align=\"middle\">").arg(code);
 }
 
 QString anchor(const QString &target, const QString &text)
@@ -92,7 +92,7 @@ private slots:
     void picturesTakeTheSizeOfTheirText()
     {
         QCOMPARE(LinkTextConverter::getHtmlString("\u00A9", 15),
-                 "<img src=\"image://emoji/a9\" width=\"15\" height=\"15\">");
+                 "<img src=\"emoji:a9\" width=\"15\" height=\"15\" align=\"middle\">");
     }
 
     void opensOnlyTheWebsSchemes()

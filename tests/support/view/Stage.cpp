@@ -4,6 +4,9 @@
 #include "support/Test.h"
 
 #include <QQmlComponent>
+#include <QQuickTextDocument>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 namespace {
 
@@ -11,8 +14,10 @@ bool matches(const QQuickItem &item, const QString &step)
 {
     if (!step.startsWith('='))
         return item.objectName() == step;
-    return (item.inherits("QQuickText") || item.inherits("QQuickTextEdit")
-            || item.inherits("QQuickTextInput"))
+    // A rich text's own text is its markup; what shows is its document's.
+    if (const auto *document = item.property("textDocument").value<QQuickTextDocument *>())
+        return document->textDocument()->toPlainText() == step.sliced(1);
+    return (item.inherits("QQuickText") || item.inherits("QQuickTextInput"))
            && item.property("text") == step.sliced(1);
 }
 
@@ -87,6 +92,9 @@ Stage::Stage()
 {
     QObject::connect(&m_engine, &ViewEngine::warned,
                      [](const QQmlError &warning) { QFAIL(qPrintable(warning.toString())); });
+    // A component that could not be made reports it past the engine's warnings.
+    if (QTest::currentTestFunction())
+        QTest::failOnWarning(QRegularExpression("^QQmlComponent: "));
 }
 
 Stage::~Stage() = default;

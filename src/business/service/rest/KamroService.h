@@ -138,6 +138,11 @@ private:
               OnResult onResult, OnFault onFault);
     void callNatively(const QString &operation, const Parameters &parameters, OnResult onResult,
                       OnFault onFault);
+    // How the operations on a card's status name the card.
+    static Parameters cardStatusParameters(const QString &roomKey, const WallMessageVO &card);
+    // One operation removes both: a card for a comment id of 0, else that comment of the card.
+    void deleteItem(const QString &roomKey, const WallMessageVO &card, double commentId, OnResult onResult,
+                    OnFault onFault);
     void defaultErrorHandler(const QString &operation, const kit::RestFault &fault);
 
     kit::RestService m_restService;

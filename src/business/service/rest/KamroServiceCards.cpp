@@ -63,51 +63,48 @@ void KamroService::updateCard(const QString &roomKey, const MessageChangeVO &buf
 void KamroService::removeCard(const QString &roomKey, const WallMessageVO &card, OnResult onResult,
                               OnFault onFault)
 {
+    deleteItem(roomKey, card, 0, onResult, onFault);
+}
+
+void KamroService::deleteItem(const QString &roomKey, const WallMessageVO &card, double commentId,
+                              OnResult onResult, OnFault onFault)
+{
     call("New_DeleteItem", NUMBER,
          {{"KamroClientkey", clientKey()},
           {"CourseKey", roomKey},
           {"Medid", card.mediaId()},
           {"FeedId", card.feedbackId()},
           {"PoolId", card.poolId()},
-          {"commentid", 0}},
+          {"commentid", commentId}},
          onResult, onFault);
+}
+
+KamroService::Parameters KamroService::cardStatusParameters(const QString &roomKey, const WallMessageVO &card)
+{
+    return {{"CourseKey", roomKey},
+            {"KamroClientkey", clientKey()},
+            {"mediaid", card.mediaId()},
+            {"feedid", card.feedbackId()},
+            {"poolId", card.poolId()}};
 }
 
 void KamroService::changePublicStatus(const QString &roomKey, const WallMessageVO &card, bool isPublic,
                                       OnResult onResult, OnFault onFault)
 {
-    call("PublicStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()},
-          {"Publicstat", isPublic}},
+    call("PublicStatus", NUMBER, cardStatusParameters(roomKey, card) + Parameters{{"Publicstat", isPublic}},
          onResult, onFault);
 }
 
 void KamroService::getMuteStatus(const QString &roomKey, const WallMessageVO &card, OnResult onResult,
                                  OnFault onFault)
 {
-    call("MuteStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()}},
-         onResult, onFault);
+    call("MuteStatus", NUMBER, cardStatusParameters(roomKey, card), onResult, onFault);
 }
 
 void KamroService::changeMuteStatus(const QString &roomKey, const WallMessageVO &card, bool mute,
                                     OnResult onResult, OnFault onFault)
 {
-    call("ChangeMuteStatus", NUMBER,
-         {{"CourseKey", roomKey},
-          {"KamroClientkey", clientKey()},
-          {"mediaid", card.mediaId()},
-          {"feedid", card.feedbackId()},
-          {"poolId", card.poolId()},
-          {"Mute", mute}},
+    call("ChangeMuteStatus", NUMBER, cardStatusParameters(roomKey, card) + Parameters{{"Mute", mute}},
          onResult, onFault);
 }
 

@@ -70,12 +70,5 @@ void KamroService::changeComment(double commentId, const QString &text, OnResult
 void KamroService::removeComment(const QString &roomKey, const WallMessageVO &card,
                                  const WallCommentVO &comment, OnResult onResult, OnFault onFault)
 {
-    call("New_DeleteItem", NUMBER,
-         {{"KamroClientkey", clientKey()},
-          {"CourseKey", roomKey},
-          {"Medid", card.mediaId()},
-          {"FeedId", card.feedbackId()},
-          {"PoolId", card.poolId()},
-          {"commentid", comment.commentId()}},
-         onResult, onFault);
+    deleteItem(roomKey, card, comment.commentId(), onResult, onFault);
 }

@@ -72,6 +72,11 @@ std::shared_ptr<BaseCommentStateVO> ChangeCommentCommand::state() const
     return data().object<BaseCommentStateVO>();
 }
 
+bool ChangeCommentCommand::isCompleteSilent() const
+{
+    return state()->isActive();
+}
+
 void ChangeCommentCommand::execute()
 {
     RemoteCommand::execute();

@@ -29,11 +29,12 @@ private:
     QString m_text;
 };
 
-// Gives a comment a new text, from its editor. The busy flag stays up until the details show again.
+// Gives a comment a new text, from its editor. The busy flag stays up until the details show again, unless
+// the editor has been left meanwhile and so leads nowhere.
 class ChangeCommentCommand : public BaseCommentCommand
 {
 protected:
-    bool isCompleteSilent() const override { return true; }
+    bool isCompleteSilent() const override;
     void execute() override;
 
 private:

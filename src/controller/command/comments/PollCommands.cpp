@@ -37,7 +37,17 @@ bool BasePollCommand::capture(const QString &failKey)
 
 bool BasePollCommand::isShown() const
 {
-    return state()->selectedMessageVO() == m_card;
+    // A reload may have put another object in the card's place.
+    const auto shown = state()->selectedMessageVO();
+    return shown && m_card && shown->uniqueId() == m_card->uniqueId();
+}
+
+void BasePollCommand::finish()
+{
+    if (isShown())
+        onComplete(state());
+    else
+        onFault();
 }
 
 void CheckUserVotedCommand::execute()
@@ -53,7 +63,7 @@ void CheckUserVotedCommand::execute()
                                      const double voteId = kit::toNumber(reply.result);
                                      m_card->pollVO()->setResultId(voteId);
                                      m_request->isPollVoted = voteId > 0;
-                                     onComplete(state());
+                                     finish();
                                  }),
                                  failWith("Command.fail.connectionIssue"));
 }
@@ -66,7 +76,7 @@ void GetPollAnswersCommand::execute()
         return onComplete(state());
     service().getPollStatistics(m_request->pollId, handler([this](const kit::RestResultEvent &reply) {
                                     syncAnswers(reply.result);
-                                    onComplete(state());
+                                    finish();
                                 }),
                                 failWith("Command.fail.unableToLoadPollStatistics"));
 }

@@ -16,6 +16,9 @@ protected:
     bool capture(const QString &failKey);
     // Whether the details still show the card.
     bool isShown() const;
+    // Ends with the state, or quietly once the user has opened another card: the rest of a chain that opens
+    // or refreshes the details is then not theirs.
+    void finish();
 
     std::shared_ptr<WallMessageVO> m_card;
     std::shared_ptr<LoadWallCommentsVo> m_request;

@@ -14,7 +14,7 @@ void GetRoomCategoriesCommand::execute()
             CollectionUtil::getVOCollection(reply.result, owner->categories(), &CategoryVO::id, "SubjectId");
         std::ranges::stable_sort(fresh, {}, &CategoryVO::order);
         owner->categories().assign(std::move(fresh));
-        onComplete();
+        onCategoriesLoaded();
     });
     service().getCategories(onResult, handler([this, owner] {
                                 owner->categories().clear();

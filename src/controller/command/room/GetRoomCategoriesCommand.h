@@ -7,4 +7,6 @@ class GetRoomCategoriesCommand : public RemoteCommand
 {
 protected:
     void execute() override;
+    // Once the categories are in.
+    virtual void onCategoriesLoaded() { onComplete(); }
 };

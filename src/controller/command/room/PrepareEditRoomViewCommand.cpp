@@ -1,5 +1,6 @@
 #include "controller/command/room/PrepareEditRoomViewCommand.h"
 
+#include "controller/AppViewNavigator.h"
 #include "model/vo/viewVO/rooms/EditRoomViewVO.h"
 
 void PrepareEditRoomViewCommand::execute()
@@ -8,7 +9,17 @@ void PrepareEditRoomViewCommand::execute()
     // The editor leads back to whichever screen opens it: the rooms list, or the room's own wall.
     m_editor->setPreviousState(nullptr);
     m_editor->startEditing();
+    m_opener = AppViewNavigator::instance().activeState();
     GetRoomCategoriesCommand::execute();
+}
+
+void PrepareEditRoomViewCommand::onCategoriesLoaded()
+{
+    // The rooms list never marks itself active, so the navigator says which screen is shown.
+    if (m_opener && m_opener == AppViewNavigator::instance().activeState())
+        onComplete();
+    else
+        onFault();
 }
 
 kit::Result PrepareEditRoomViewCommand::prepareCompleteData(const kit::Result &)

@@ -11,11 +11,15 @@ void GetUsersListCommand::execute()
         return onFault();
 
     const auto onFailure = failWith("Command.fail.connectionIssue");
-    const auto onResult = handler([this, room, onFailure](const kit::RestResultEvent &reply) {
+    const double spaceId = room->currentGroup()->groupId();
+    const auto onResult = handler([this, room, spaceId, onFailure](const kit::RestResultEvent &reply) {
         if (!reply.result.isArray())
             return onFailure();
-        RoomParseUtils::synchronizationUsers(reply.result, *room);
+        // The standings are in the space asked about, so they are no longer those to show once the user
+        // has gone on to another.
+        if (room->currentGroup()->groupId() == spaceId)
+            RoomParseUtils::synchronizationUsers(reply.result, *room);
         onComplete(data());
     });
-    service().getUsers(room->courseKey(), room->currentGroup()->groupId(), onResult, onFailure);
+    service().getUsers(room->courseKey(), spaceId, onResult, onFailure);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/IClock.h"
 #include "platform/IRuntime.h"
 
 class AppUtil
@@ -8,7 +7,5 @@ class AppUtil
 public:
     AppUtil() = delete;
 
-    // Milliseconds since 1970.
-    static qint64 getTime() { return platform::IClock::instance().now().toMSecsSinceEpoch(); }
     static QString getAppVersion() { return platform::IRuntime::instance().applicationVersion(); }
 };

@@ -11,8 +11,8 @@ public:
     static int runtimeDPI(const platform::Capabilities &phone);
 };
 
-// The screen's density and sides, in pixels. Layouts never multiply by FACTOR(): the window's scale does
-// that.
+// The screen's density and the window's sides, in pixels. Layouts never multiply by FACTOR(): the window's
+// scale does that.
 class ScreenSize
 {
 public:
@@ -23,11 +23,6 @@ public:
 
     static int APP_WIDTH() { return stage().width(); }
     static int APP_HEIGHT() { return stage().height(); }
-    static int FULL_SCREEN_WIDTH() { return platform::capabilities().screenResolution.width(); }
-    static int FULL_SCREEN_HEIGHT() { return platform::capabilities().screenResolution.height(); }
-    static int LESS_SIDE_SIZE() { return std::min(APP_WIDTH(), APP_HEIGHT()); }
-    static int BIGGER_SIDE_SIZE() { return std::max(APP_WIDTH(), APP_HEIGHT()); }
-    static bool isLandscapeOrientation() { return APP_WIDTH() >= APP_HEIGHT(); }
 
 private:
     static QSize stage() { return platform::IRuntime::instance().stageSize().expandedTo({0, 0}); }

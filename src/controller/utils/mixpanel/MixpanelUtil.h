@@ -12,7 +12,6 @@ public:
     static void trackJoinGroup() { track("Join group"); }
     static void trackAddCard() { track("Add card"); }
     static void trackAddComment() { track("Add comment"); }
-    static void trackAddItem() { track("Add item"); }
 
 private:
     static void track(const QString &event);

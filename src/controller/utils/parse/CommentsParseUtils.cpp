@@ -3,16 +3,6 @@
 #include "controller/utils/CollectionUtil.h"
 #include "kit/reflections/TransformerUtil.h"
 
-namespace {
-
-kit::Items<WallCommentVO> takeOver(const kit::ObservableList<WallCommentVO> &held,
-                                   const kit::Items<WallCommentVO> &fresh)
-{
-    return CollectionUtil::takeOverKnown(held, fresh, &WallCommentVO::commentId);
-}
-
-} // namespace
-
 kit::Items<WallCommentVO> CommentsParseUtils::comments(const QJsonValue &rows)
 {
     return rows.isArray() ? kit::TransformerUtil::createArray<WallCommentVO>(rows)
@@ -22,15 +12,13 @@ kit::Items<WallCommentVO> CommentsParseUtils::comments(const QJsonValue &rows)
 void CommentsParseUtils::appendNewer(kit::ObservableList<WallCommentVO> &held,
                                      const kit::Items<WallCommentVO> &newer)
 {
-    held.append(takeOver(held, newer));
+    held.append(CollectionUtil::takeOverKnown(held, newer, &WallCommentVO::commentId));
 }
 
 void CommentsParseUtils::prependOlder(kit::ObservableList<WallCommentVO> &held,
                                       const kit::Items<WallCommentVO> &older)
 {
-    kit::Items<WallCommentVO> added = takeOver(held, older);
-    std::ranges::reverse(added);
-    held.insert(0, added);
+    CollectionUtil::insertOlder(held, older, &WallCommentVO::commentId);
 }
 
 double CommentsParseUtils::newestId(const kit::ObservableList<WallCommentVO> &held)

@@ -10,18 +10,6 @@
 
 using kit::TransformerUtil;
 
-namespace {
-
-// The reply lists older cards newest first, so the new ones go in backwards. The invite card stays on top.
-void prependOlder(kit::ObservableList<WallMessageVO> &held, const kit::Items<WallMessageVO> &older)
-{
-    kit::Items<WallMessageVO> added = CollectionUtil::takeOverKnown(held, older, &WallMessageVO::identity);
-    std::ranges::reverse(added);
-    held.insert(!held.isEmpty() && held.at(0)->isInviteCard() ? 1 : 0, added);
-}
-
-} // namespace
-
 std::shared_ptr<RoomVO> WallParseUtils::syncRoom(const QJsonValue &rows)
 {
     const auto fresh = rows[0].isObject() ? TransformerUtil::create<RoomVO>(rows[0]) : nullptr;
@@ -80,10 +68,14 @@ void WallParseUtils::syncCards(WallGroupVO &space, const QJsonValue &rows, const
 
     // A row without any id would pass for the invite card.
     std::erase_if(cards, std::mem_fn(&WallMessageVO::isInviteCard));
-    if (load.pageNumber == LoadWallCardsVo::OLDER_PAGE)
-        prependOlder(space.wallMessages(), cards);
-    else
-        CardsParseUtils::syncMessagesCollections(space.wallMessages(), cards);
+    kit::ObservableList<WallMessageVO> &held = space.wallMessages();
+    if (load.pageNumber == LoadWallCardsVo::OLDER_PAGE) {
+        // The invite card stays on top.
+        const int top = !held.isEmpty() && held.at(0)->isInviteCard() ? 1 : 0;
+        CollectionUtil::insertOlder(held, cards, &WallMessageVO::identity, top);
+    } else {
+        CardsParseUtils::syncMessagesCollections(held, cards);
+    }
 }
 
 void WallParseUtils::updateHistory(WallGroupVO &space, int loadedPage)

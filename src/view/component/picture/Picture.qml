@@ -63,7 +63,9 @@ Item {
         anchors.fill: parent
         fillMode: root.isCropped ? Image.PreserveAspectCrop : Image.PreserveAspectFit
         sourceSize: loading.box // qmllint disable
-        source: isWanted ? `image://shaped/${shape}/${encodeURIComponent(loading.address)}` : ""
+        // Looks at the address itself: when the source is emptied, this binding may run before `isWanted` has
+        // followed, and would ask for nothing.
+        source: isWanted && loading.address !== "" ? `image://shaped/${shape}/${encodeURIComponent(loading.address)}` : ""
         onStatusChanged: {
             if (status === Image.Ready && implicitHeight > 0 && loading.aspectRatio === 0)
                 loading.aspectRatio = implicitWidth / implicitHeight;

@@ -11,7 +11,7 @@ Rectangle {
     property WallMessageVO selectedMessage
     default property alias messagePreviewContent: content.data
     // The card's text, 3 lines high while collapsed.
-    property Text messageLabel
+    property LinkTextField messageLabel
     property real maxContentHeight: Math.max(Window.width, Window.height) / 3 + 60
     property int maxMessageTextLines: isMessageCollapsed ? 3 : 0
     property bool isMessageCollapsed: true

@@ -21,8 +21,7 @@ BaseMessagePreviewer {
 
         objectName: "messageLabel"
         source: root.selectedMessage?.longDescription ?? ""
-        maximumLineCount: root.maxMessageTextLines > 0 ? root.maxMessageTextLines : 100000
-        elide: Text.ElideRight
+        maximumLineCount: root.maxMessageTextLines
         horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
         Layout.fillWidth: true
     }
@@ -30,6 +29,7 @@ BaseMessagePreviewer {
     FileHolderComponent {
         id: holder
 
+        objectName: "openFile"
         selectedMessage: root.selectedMessage
         Layout.fillWidth: true
         onClicked: root.openHolder()

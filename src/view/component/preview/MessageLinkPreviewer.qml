@@ -10,4 +10,6 @@ MessageFilePreviewer {
     function openHolder() {
         WallRowUtil.openLink(root.selectedMessage);
     }
+
+    fileHolder.objectName: "openLink"
 }

@@ -18,8 +18,7 @@ BaseMessagePreviewer {
         source: root.poll?.question ?? ""
         font.pixelSize: Theme.titleSize
         font.bold: true
-        maximumLineCount: root.maxMessageTextLines > 0 ? root.maxMessageTextLines : 100000
-        elide: Text.ElideRight
+        maximumLineCount: root.maxMessageTextLines
         horizontalAlignment: RTLHelper.isRTL(source) ? Text.AlignRight : Text.AlignLeft
         Layout.fillWidth: true
     }

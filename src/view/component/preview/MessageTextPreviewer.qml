@@ -14,8 +14,7 @@ BaseMessagePreviewer {
 
         objectName: "messageLabel"
         source: root.selectedMessage?.longDescription ?? ""
-        maximumLineCount: root.maxMessageTextLines > 0 ? root.maxMessageTextLines : 100000
-        elide: Text.ElideRight
+        maximumLineCount: root.maxMessageTextLines
         horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
         Layout.fillWidth: true
     }

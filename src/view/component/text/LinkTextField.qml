@@ -3,26 +3,108 @@ import Kamro
 
 // A comment's text as typed, with its line breaks, emoji as pictures and web addresses as links that open in
 // the browser. The one label that reads markup: the converter escapes whatever the text holds, and its only
-// pictures are emoji, by their characters.
-Text {
+// pictures are emoji, which its document holds before it is given the text. On the keyboard, Tab goes from link
+// to link, and Enter or Space opens the one reached.
+Item {
     id: root
 
     property string source
+    property alias font: label.font
+    property alias color: label.color
+    property alias horizontalAlignment: label.horizontalAlignment
+    property color linkColor: "#0000FF"
+    // The lines shown; 0 shows them all.
+    property int maximumLineCount: 0
+    readonly property bool truncated: maximumLineCount > 0 && label.lineCount > maximumLineCount
+    // The link that the keyboard has reached, or -1.
+    property int focusedLink: -1
 
-    textFormat: Text.RichText
-    text: LinkTextConverter.getHtmlString(source, font.pixelSize)
+    function openFocusedLink() {
+        if (focusedLink >= 0 && focusedLink < pictures.links.length)
+            LinkTextConverter.openLink(pictures.links[focusedLink].address);
+    }
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: truncated ? maximumLineCount * metrics.lineSpacing : label.implicitHeight
+    clip: truncated
     visible: source.length > 0
-    color: Theme.ink
-    linkColor: "#0000FF"
-    font.pixelSize: Theme.textSize
-    wrapMode: Text.Wrap
-    horizontalAlignment: RTLHelper.isRTL(source) ? Text.AlignRight : Text.AlignLeft
+    activeFocusOnTab: pictures.links.length > 0
+    onActiveFocusChanged: focusedLink = activeFocus ? 0 : -1
+    Keys.onTabPressed: event => {
+        const isBack = event.modifiers & Qt.ShiftModifier;
+        event.accepted = isBack ? focusedLink > 0 : focusedLink < pictures.links.length - 1;
+        if (event.accepted)
+            focusedLink += isBack ? -1 : 1;
+    }
+    Keys.onBacktabPressed: event => {
+        event.accepted = focusedLink > 0;
+        if (event.accepted)
+            --focusedLink;
+    }
+    Keys.onPressed: event => {
+        event.accepted = [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key);
+        if (event.accepted)
+            openFocusedLink();
+    }
     Accessible.role: Accessible.StaticText
     Accessible.name: source
-    onLinkActivated: link => LinkTextConverter.openLink(link)
 
-    HoverHandler {
-        enabled: root.hoveredLink.length > 0
-        cursorShape: Qt.PointingHandCursor
+    TextEdit {
+        id: label
+
+        width: root.width
+        textFormat: TextEdit.RichText
+        text: pictures.text
+        readOnly: true
+        selectByMouse: false
+        activeFocusOnPress: false
+        color: Theme.ink
+        font.pixelSize: Theme.textSize
+        wrapMode: TextEdit.Wrap
+        horizontalAlignment: RTLHelper.isRTL(root.source) ? TextEdit.AlignRight : TextEdit.AlignLeft
+        Accessible.ignored: true
+        onLinkActivated: link => LinkTextConverter.openLink(link)
+
+        HoverHandler {
+            enabled: label.hoveredLink.length > 0
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
+    FocusRing {
+        readonly property var link: root.focusedLink >= 0 ? pictures.links[root.focusedLink] ?? null : null
+        readonly property bool isRightToLeft: label.horizontalAlignment === TextEdit.AlignRight
+        // A link at the start of a wrapped line has its first position also at the end of the line before.
+        readonly property rect before: link ? label.positionToRectangle(link.start) : Qt.rect(0, 0, 0, 0)
+        readonly property rect first: link ? label.positionToRectangle(link.start + 1) : Qt.rect(0, 0, 0, 0)
+        readonly property rect last: link ? label.positionToRectangle(link.end) : Qt.rect(0, 0, 0, 0)
+        readonly property real startX: before.y === first.y ? before.x : isRightToLeft ? label.width : 0
+        // A link that wraps is marked on its first line.
+        readonly property real endX: last.y === first.y ? last.x : isRightToLeft ? 0 : label.width
+
+        anchors.fill: undefined
+        visible: link !== null
+        x: Math.min(startX, endX) - 2
+        y: first.y - 1
+        width: Math.abs(endX - startX) + 4
+        height: first.height + 2
+        radius: 3
+    }
+
+    LinkTextDocument {
+        id: pictures
+
+        document: label.textDocument
+        // The text's own quotes are escaped, so only the links' colour is written in them.
+        markup: {
+            const converted = LinkTextConverter.getHtmlString(root.source, label.font.pixelSize);
+            return Qt.colorEqual(root.linkColor, "#0000FF") ? converted : converted.replace(/"#0000FF"/g, `"${root.linkColor}"`);
+        }
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: label.font
     }
 }

@@ -9,8 +9,11 @@ T.TextField {
     property alias prompt: root.placeholderText
     property alias promptColor: root.placeholderTextColor
     property int promptSize: font.pixelSize
+    property string promptFamily: font.family
     property string iconSource
     property bool isIconOnRight: false
+    // How far the icon stands below the middle of the input; below 0, above it.
+    property real iconOffset: 0
     property alias frame: frame
     property real sidePadding: frame.isUnderline ? 0 : 12
     readonly property real iconRoom: iconSource ? icon.width + 10 : 0
@@ -43,6 +46,7 @@ T.TextField {
         id: icon
 
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: root.iconOffset
         x: root.isIconOnRight ? root.width - width - root.sidePadding : root.sidePadding
         size: 20
         source: root.iconSource
@@ -55,6 +59,7 @@ T.TextField {
         visible: root.length === 0 && root.preeditText === ""
         text: root.prompt
         color: root.promptColor
+        font.family: root.promptFamily
         font.pixelSize: root.promptSize
         horizontalAlignment: root.horizontalAlignment
         Accessible.ignored: true

@@ -6,6 +6,7 @@ BaseTextInput {
     color: Theme.inputInk
     promptColor: Theme.promptInk
     promptSize: Theme.smallSize
+    promptFamily: "DejaVu Sans"
     frame.isUnderline: true
     frame.lineColor: Qt.alpha(Theme.faintInk, 0.35)
 }

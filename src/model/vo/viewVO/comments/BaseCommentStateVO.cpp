@@ -15,7 +15,7 @@ void BaseCommentStateVO::save()
         kit::Commands::run<UploadCommentMediaCommand>(this);
         goBack();
     } else {
-        kit::Commands::run<ChangeCommentCommand>(this, backEvent());
+        m_saving.send(kit::commandEvent<ChangeCommentCommand>(this, backEvent()));
     }
 }
 
@@ -28,6 +28,7 @@ void BaseCommentStateVO::onActive()
 void BaseCommentStateVO::onInactive()
 {
     BaseViewStateVO::onInactive();
+    m_saving.forget();
     // The details may have put a new buffer here for the next opening by then.
     m_clearing.start(1000ms, [this, left = m_changingCommentVO] {
         if (m_changingCommentVO == left)

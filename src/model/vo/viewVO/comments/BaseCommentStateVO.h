@@ -3,6 +3,7 @@
 #include "controller/command/interfaces/UploadObjects.h"
 #include "model/vo/comment/ChangeCommentVO.h"
 #include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/ScreenRequest.h"
 #include "platform/Timer.h"
 
 // What the comment editors share: the comment being written, on the card shown in the details.
@@ -28,4 +29,5 @@ public:
 
 private:
     platform::Timer m_clearing;
+    ScreenRequest m_saving;
 };

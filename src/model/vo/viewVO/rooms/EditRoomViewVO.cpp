@@ -43,6 +43,7 @@ void EditRoomViewVO::saveRoom()
 void EditRoomViewVO::onInactive()
 {
     BaseEditingRoomViewVO::onInactive();
+    m_saving.forget();
     m_clearing.start(500ms, [this] { clearViewState(); });
 }
 
@@ -56,7 +57,7 @@ void EditRoomViewVO::clearPersistData()
 
 void EditRoomViewVO::sendRoomToServer()
 {
-    kit::Commands::run<EditOrCreateRoomCommand>(this, backEvent());
+    m_saving.send(kit::commandEvent<EditOrCreateRoomCommand>(this, backEvent()));
 }
 
 #include "moc_EditRoomViewVO.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/vo/CategoryVO.h"
+#include "model/vo/viewVO/ScreenRequest.h"
 #include "model/vo/viewVO/rooms/BaseEditingRoomViewVO.h"
 #include "platform/Timer.h"
 
@@ -35,4 +36,5 @@ private:
     void sendRoomToServer();
 
     platform::Timer m_clearing;
+    ScreenRequest m_saving;
 };

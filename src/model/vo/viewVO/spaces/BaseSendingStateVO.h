@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/ScreenRequest.h"
 
 // A form that sends without the spinner, so the user can go on tapping while the reply is awaited.
 class BaseSendingStateVO : public BaseViewStateVO
@@ -16,10 +17,9 @@ public:
 protected:
     // Ignored while the last request is under way. Its completion event runs only if the screen is not left
     // first.
-    void send(const kit::EventPtr &request);
+    void send(const kit::EventPtr &request) { m_request.send(request); }
     void clearPersistData() override { clearViewState(); }
 
 private:
-    // Weak, since the request holds this state as its data: the running command keeps it alive.
-    std::weak_ptr<kit::CommandEvent> m_request;
+    ScreenRequest m_request;
 };

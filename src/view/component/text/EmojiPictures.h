@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kit/Singleton.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+// The emoji pictures of rich texts, once decoded, for the run: the set's picture through the picture cache,
+// or, while no emoji host is set or a picture is missing, the character drawn in the system's emoji font.
+class EmojiPictures : public QObject
+{
+    Q_OBJECT
+    KIT_SINGLETON(EmojiPictures)
+
+public:
+    static constexpr int PICTURE_SIZE = 72;
+
+    // What shows for a code now. The first asking starts the load of the set's picture, which `arrived` then
+    // announces. A code is made of hexadecimal digits and "-".
+    QImage picture(const QString &code);
+
+    // The address of a code's picture; empty while no host is set or for what is not a code.
+    static QString pictureAddress(const QString &code);
+    // The characters of a code, drawn at that size.
+    static QImage drawCharacters(const QString &code, QSize size);
+
+signals:
+    void arrived(const QString &code);
+
+private:
+    EmojiPictures() = default;
+
+    QHash<QString, QImage> m_pictures; // what each code shows now
+};
