@@ -9,8 +9,15 @@ ApplicationWindow {
     minimumHeight: 400
     title: Application.displayName
     color: Theme.background
+    // Whatever lets the keyboard go leaves it to the screen, where Escape is the back key.
+    onActiveFocusItemChanged: {
+        if (activeFocusItem === contentItem)
+            host.forceActiveFocus();
+    }
 
     ViewHost {
+        id: host
+
         anchors.fill: parent
     }
 

@@ -9,7 +9,7 @@ StackView {
     function show(state: BaseViewStateVO, transition: int) {
         const operation = transition === StateViewNavigator.Push ? StackView.PushTransition
                         : transition === StateViewNavigator.Pop ? StackView.PopTransition : StackView.Immediate;
-        replace(null, UIUtil.urlOf(state.view), { viewState: state }, operation);
+        replace(null, UIUtil.urlOf(state.view), { viewState: state, objectName: state.view }, operation);
     }
 
     function goBack() {

@@ -14,7 +14,7 @@
 
 namespace {
 
-// A push that names the card, as Android delivers it.
+// A push that names the card, as the phone delivers it: Android as text, iOS as an object.
 QJsonObject pushFor(const demo::Card &card)
 {
     const QJsonObject target{{"courseId", QString::number(card.roomId)},
@@ -24,6 +24,8 @@ QJsonObject pushFor(const demo::Card &card)
                              {"pollId", QString::number(card.pollId)},
                              {"coomKind", QString::number(card.wallKind)},
                              {"groupId", card.spaceId}};
+    if (Journey::isIos())
+        return {{"aps", QJsonObject{{"data", target}, {"alert", "A new comment"}}}};
     return {{"data", QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact))},
             {"contentTitle", "Kamro"},
             {"contentText", "A new comment"}};

@@ -147,10 +147,12 @@ private slots:
         QVERIFY(journey.sees("logout"));
         journey.pressBack();
         QVERIFY(journey.seesNo("logout"));
-        QVERIFY(!fake<FakeRuntime>().isInBackground);
+        QVERIFY(!fake<FakeRuntime>().isInBackground && !fake<FakeRuntime>().hasQuit);
 
+        // An Android phone keeps the application in the background; an iPhone has no way to.
         journey.pressBack();
-        QVERIFY(fake<FakeRuntime>().isInBackground);
+        QCOMPARE(fake<FakeRuntime>().isInBackground, !Journey::isIos());
+        QCOMPARE(fake<FakeRuntime>().hasQuit, Journey::isIos());
         QCOMPARE(journey.view(), "RoomsView");
     }
 

@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
 {
     // Whoever runs the tests may have pointed the client at a real service.
     for (const QString &variable : QProcessEnvironment::systemEnvironment().keys()) {
-        if (variable.startsWith("KAMRO_") && variable != "KAMRO_SCREENSHOTS")
+        if (variable.startsWith("KAMRO_") && variable != "KAMRO_SCREENSHOTS"
+            && variable != "KAMRO_TEST_DEVICE")
             qunsetenv(qPrintable(variable));
     }
     test::leaveUsersBus();

@@ -28,6 +28,15 @@ Rectangle {
         sequences: ["Return", "Enter", "Space"]
     }
 
+    // A dark plate, so that the white ring shows over whatever the screen has beneath it.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 84
+        height: 84
+        radius: 2 * Theme.radius
+        color: Theme.panel
+    }
+
     Image {
         anchors.centerIn: parent
         source: spinner.visible ? AppSpinnerUtil.applicationActivityIndicator : ""

@@ -1,17 +1,28 @@
 import QtQuick
 
-// Keeps the keyboard among its children while it is `active`. Escape asks it to close.
+// Keeps the keyboard among its children while it is `active`, and then hands it back to where it was. Escape
+// asks it to close.
 FocusScope {
     id: root
 
     property bool active: false
     default property alias content: holder.data
+    // What had the keyboard before this took it.
+    property Item formerFocus: null
 
     signal escaped
 
     function takeFocus() {
-        if (active)
+        if (active) {
+            if (!activeFocus)
+                formerFocus = Window.activeFocusItem;
             holder.forceActiveFocus();
+            return;
+        }
+        const former = formerFocus;
+        formerFocus = null;
+        if (activeFocus && former?.visible && former.enabled)
+            former.forceActiveFocus();
         else
             focus = false;
     }

@@ -4,7 +4,13 @@
 #include "support/view/Stage.h"
 #include "view/UIUtil.h"
 
+#include <QGuiApplication>
+
 // The whole application in its own window: start it as a Client, then use it as a Stage.
+//
+// The phone is the one that KAMRO_TEST_DEVICE names: "android", the default, or "ios". CTest runs the
+// journeys that cross the application's Android and iOS branches once on each (tests/CMakeLists.txt). Its
+// density follows the window's scale, so QT_SCALE_FACTOR=2 plays a phone of 320 dpi.
 class Journey : public Client, public Stage
 {
 public:
@@ -12,7 +18,13 @@ public:
                      std::shared_ptr<FakeStorage> storage = std::make_shared<FakeStorage>())
         : Client(service, std::move(storage))
     {
+        FakeRuntime &runtime = fake<FakeRuntime>();
+        runtime.play(device());
+        runtime.phone.screenDpi = 160 * qGuiApp->devicePixelRatio();
         open(UIUtil::urlOf("MainWindow"));
         QVERIFY(seesNo("splash"));
     }
+
+    static QString device() { return qEnvironmentVariable("KAMRO_TEST_DEVICE", "android"); }
+    static bool isIos() { return device() == "ios"; }
 };

@@ -47,6 +47,37 @@ QRectF exposedArea(const QQuickItem &item)
     return area;
 }
 
+// Whether the item's type, or one that it is built on, is the QML or C++ type of that name.
+bool isA(const QObject &object, QByteArrayView type)
+{
+    for (const QMetaObject *meta = object.metaObject(); meta; meta = meta->superClass()) {
+        const QByteArrayView name(meta->className());
+        if (name == type || (name.startsWith(type) && name.sliced(type.size()).startsWith("_QML")))
+            return true;
+    }
+    return false;
+}
+
+// An input, or something to press: what the keyboard has to reach.
+bool takesKeyboard(const QQuickItem &item)
+{
+    if (!item.isEnabled())
+        return false;
+    if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))
+        return !item.property("readOnly").toBool();
+    return item.activeFocusOnTab() || item.inherits("QQuickAbstractButton") || isA(item, "PressDetector")
+           || (item.inherits("QQuickMouseArea") && !isA(item, "InputBlocker"));
+}
+
+QString describe(const QQuickItem *item)
+{
+    if (!item)
+        return "nothing";
+    const QString name = item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName();
+    const QString text = item->property("text").toString();
+    return text.isEmpty() ? name : name + " \"" + text + "\"";
+}
+
 std::unique_ptr<QObject> create(QQmlComponent &component, const QVariantMap &properties = {})
 {
     std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
@@ -242,6 +273,73 @@ void Stage::type(const QString &text)
 void Stage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_window.get(), key, modifiers);
+}
+
+QQuickItem *Stage::keyboardScope() const
+{
+    QList<QQuickItem *> scopes;
+    collect(
+        *m_window->contentItem(),
+        [](const QQuickItem &item) { return isA(item, "ModalScope") && item.property("active").toBool(); },
+        scopes);
+    return scopes.isEmpty() ? m_window->contentItem() : scopes.last();
+}
+
+QStringList Stage::keyboardGaps()
+{
+    settle();
+    QQuickItem *scope = keyboardScope();
+    QList<QQuickItem *> found;
+    collect(*scope, takesKeyboard, found);
+    found.removeIf([](const QQuickItem *item) { return exposedArea(*item).isEmpty(); });
+    const QList<QPointer<QQuickItem>> wanted(found.begin(), found.end());
+
+    // Once round, from wherever the keyboard is now. A list may drop the rows that the walk has left.
+    QList<QPointer<QQuickItem>> walk;
+    qsizetype loopStart = -1;
+    while (loopStart < 0 && walk.size() < 400) {
+        press(Qt::Key_Tab);
+        QQuickItem *focused = m_window->activeFocusItem();
+        loopStart = walk.indexOf(focused);
+        if (loopStart < 0)
+            walk << focused;
+    }
+    if (loopStart < 0)
+        return {"Tab never comes round"};
+    const QList<QPointer<QQuickItem>> loop = walk.sliced(loopStart);
+
+    QStringList gaps;
+    for (const QQuickItem *item : wanted) {
+        if (!item)
+            continue;
+        const auto reaches = [item](const QQuickItem *focused) {
+            return focused == item || (focused && item->isAncestorOf(focused));
+        };
+        if (std::ranges::none_of(loop, reaches))
+            gaps << "Tab skips " + describe(item);
+    }
+    if (scope != m_window->contentItem()) {
+        for (const QQuickItem *focused : loop) {
+            if (!focused || !scope->isAncestorOf(focused))
+                gaps << "Tab leaves for " + describe(focused);
+        }
+    }
+
+    // And back the same way, from where the walk came round to, as far as the rows that it passed are still
+    // there.
+    settle();
+    for (qsizetype step = 1; step <= loop.size(); ++step) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        const QQuickItem *expected = loop[(loop.size() - step) % loop.size()];
+        if (!expected)
+            break;
+        if (m_window->activeFocusItem() != expected) {
+            gaps << "Shift+Tab goes to " + describe(m_window->activeFocusItem()) + " in place of "
+                        + describe(expected);
+            break;
+        }
+    }
+    return gaps;
 }
 
 void Stage::screenshot(const QString &name)

@@ -48,12 +48,19 @@ public:
     // Writes NAME.png into the folder that KAMRO_SCREENSHOTS names, if it names one.
     void screenshot(const QString &name);
 
+    // Walks Tab once round the screen, or the pop-up, menu or panel that keeps the keyboard, and Shift+Tab
+    // back. Answers what is wrong: a visible, enabled input or button that Tab skips, a step out of the
+    // pop-up, a way back that differs from the way there.
+    [[nodiscard]] QStringList keyboardGaps();
+
     QQuickWindow &window() const { return *m_window; }
     ViewEngine &engine() { return m_engine; }
 
 private:
     void adopt(std::unique_ptr<QQuickWindow> window);
     std::optional<QPoint> aimAt(const QString &name);
+    // The top pop-up, menu or panel that keeps the keyboard, else the window.
+    QQuickItem *keyboardScope() const;
     bool isAnimating() const;
 
     ViewEngine m_engine;
