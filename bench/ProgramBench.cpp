@@ -36,6 +36,8 @@ double firstFrameMs(demo::DemoService &service, const QString &name)
         program.waitForFrame();
     };
     return bench::milliseconds(start, [&] {
+        if (program.state() == QProcess::NotRunning)
+            return;
         program.kill();
         program.waitForFinished();
         program.readAll();
