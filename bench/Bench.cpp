@@ -116,7 +116,7 @@ QStringList runAlone(const QString &name)
         passOn();
     passOn();
     if (bench.exitStatus() != QProcess::NormalExit || (bench.exitCode() != 0 && missed.isEmpty()))
-        missed << name + ": measured nothing, for it failed";
+        missed << name + ": failed before it had measured everything";
     return missed;
 }
 
