@@ -36,6 +36,8 @@ double firstFrameMs(demo::DemoService &service, const QString &name)
         program.waitForFrame();
     };
     return bench::milliseconds(start, [&] {
+        if (program.state() == QProcess::NotRunning)
+            return;
         program.kill();
         program.waitForFinished();
         program.readAll();
@@ -65,6 +67,8 @@ void atRestOnAWall()
     QTest::qWait(settlingMs);
 
     bench::report("Frames drawn at rest", client.framesSinceLastAsked(), 0, "frames");
+    // Both resident, read at one moment, and so after the same time since their start: Pss would share the
+    // libraries out among whatever else happens to run.
     bench::report("Memory with a wall open, against a bare window's",
                   bench::memoryMib("VmRSS", client.processId()) / bench::memoryMib("VmRSS", bare.processId()),
                   1.4);

@@ -10,18 +10,20 @@ using kit::TransformerUtil;
 
 namespace {
 
-// Cards of every kind, with texts of one to four lines.
+// Cards of every kind, with texts of one to four lines. Rows are told by their distance from the newest, so
+// that the newest rows of any two walls are alike.
 QJsonArray cardsOf(int count)
 {
     QJsonArray cards;
     for (int id = 1; id <= count; ++id) {
+        const int fromNewest = count - id;
         cards << rows::card(
             {.id = id,
-             .kind = rows::Card::Kind(id % 6),
-             .text = QString("The seeds of bed %1 have come up. ").arg(id).repeated(1 + id % 7),
+             .kind = rows::Card::Kind(fromNewest % 6),
+             .text = QString("The seeds of bed %1 have come up. ").arg(id).repeated(1 + fromNewest % 7),
              .file = "bed.jpg",
              .answers = {"Yes", "No"},
-             .author = id % 40});
+             .author = fromNewest % 40});
     }
     return cards;
 }
@@ -51,18 +53,23 @@ struct Wall
                                                  true);
     }
 
-    // Upwards from the end, half a screen a frame.
-    double frameWhileScrolling()
+    // Upwards from the newest card, half a screen a frame.
+    bench::Timed scrolling()
     {
-        return bench::milliseconds([&] {
-            for (int frame = 0; frame < 10; ++frame) {
-                list->setProperty("contentY", list->property("contentY").toReal() - 320);
-                stage.window().grabWindow();
-            }
-        });
+        return {.work =
+                    [this] {
+                        for (int frame = 0; frame < 10; ++frame) {
+                            list->setProperty("contentY", list->property("contentY").toReal() - 320);
+                            stage.window().grabWindow();
+                        }
+                    },
+                .prepare =
+                    [this] {
+                        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+                        stage.window().grabWindow();
+                    }};
     }
 
-    AppFixture app;
     QJsonArray reply;
     kit::ObservableList<WallMessageVO> cards;
     Stage stage;
@@ -71,13 +78,15 @@ struct Wall
 
 void wallScrolling()
 {
-    const double large = Wall(10'000).frameWhileScrolling();
-    const double small = Wall(300).frameWhileScrolling();
-    bench::report("A frame while scrolling a wall of 10,000 cards, against one of 300", large / small, 1.3);
+    const AppFixture app;
+    Wall large(10'000), small(300);
+    bench::report("A frame while scrolling a wall of 10,000 cards, against one of 300",
+                  bench::medianRatio(large.scrolling(), small.scrolling()), 1.3);
 }
 
 void unchangedRefresh()
 {
+    const AppFixture app;
     Wall wall(300);
     int frames = 0;
     QObject::connect(&wall.stage.window(), &QQuickWindow::frameSwapped, [&] { ++frames; });

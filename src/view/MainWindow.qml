@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kamro
 
-ApplicationWindow {
+T.ApplicationWindow {
     width: 360
     height: 640
     minimumWidth: 320
@@ -27,19 +27,22 @@ ApplicationWindow {
 
     PopupLayer {}
 
-    // The first screen gets ready beneath the splash.
-    SplashScreenImage {
+    // The first screen gets ready beneath the splash, which is let go once it has been shown.
+    Loader {
         id: splash
 
-        objectName: "splash"
         anchors.fill: parent
 
-        InputBlocker {}
+        sourceComponent: SplashScreenImage {
+            objectName: "splash"
 
-        LayoutTimer {
-            delay: 1000
-            working: splash.visible
-            onTriggered: splash.visible = false
+            InputBlocker {}
         }
+    }
+
+    LayoutTimer {
+        delay: 1000
+        working: splash.active
+        onTriggered: splash.active = false
     }
 }

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QResource>
 
 // Generated for the two modules. Nothing else names these functions, so the linker would leave them out.
 void qml_register_types_Kamro_App();
@@ -17,8 +18,10 @@ namespace {
 
 void installFonts()
 {
+    // They are embedded uncompressed, so that the font database can read the program's own bytes: a font
+    // added by its file name would be copied whole onto the heap.
     for (const QFileInfo &file : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(file.filePath());
+        QFontDatabase::addApplicationFontFromData(QResource(file.filePath()).uncompressedData());
     // The emoji font is too large to embed. It goes ahead of DejaVu Sans, whose few emoji have no colour.
     QFont::insertSubstitutions("Roboto", {"Noto Color Emoji", "DejaVu Sans"});
     QGuiApplication::setFont(QFont("Roboto"));
@@ -31,6 +34,7 @@ ViewEngine::ViewEngine()
     [[maybe_unused]] static const bool isPrepared = [] {
         qml_register_types_Kamro_App();
         qml_register_types_Kamro();
+        // For the dialogs of Qt Quick, which the gallery loads on first use.
         QQuickStyle::setStyle("Basic");
         installFonts();
         return true;

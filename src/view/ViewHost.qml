@@ -1,14 +1,14 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kamro
 
 // Shows the one screen that the navigator asks for, and slides the next one in.
-StackView {
+T.StackView {
     id: host
 
     function show(state: BaseViewStateVO, transition: int) {
-        const operation = transition === StateViewNavigator.Push ? StackView.PushTransition
-                        : transition === StateViewNavigator.Pop ? StackView.PopTransition : StackView.Immediate;
+        const operation = transition === StateViewNavigator.Push ? T.StackView.PushTransition
+                        : transition === StateViewNavigator.Pop ? T.StackView.PopTransition : T.StackView.Immediate;
         replace(null, UIUtil.urlOf(state.view), { viewState: state, objectName: state.view }, operation);
     }
 

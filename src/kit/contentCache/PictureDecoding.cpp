@@ -10,21 +10,34 @@ namespace {
 
 enum class PictureOrientation { Upright, AsStored };
 
-// Pictures come from other people, so they reach only the decoders that a browser would use.
-bool isBitmapFormat(const QByteArray &format)
+// Pictures come from other people, so they reach only the decoders that a browser would use, and only the
+// one that their first bytes name: a reader left to guess would load every decoder to ask it.
+QByteArray bitmapFormatOf(QIODevice &source)
 {
-    return format == "png" || format == "jpeg" || format == "gif" || format == "webp" || format == "bmp";
+    const QByteArray start = source.peek(12);
+    if (start.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (start.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a"))
+        return "gif";
+    if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP")
+        return "webp";
+    if (start.startsWith("BM"))
+        return "bmp";
+    return {};
 }
 
 QImage decode(QIODevice &source, QSize wanted, PictureOrientation orientation)
 {
     if (!source.open(QIODevice::ReadOnly))
         return {};
-    QImageReader reader(&source);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(orientation == PictureOrientation::Upright);
-    if (!isBitmapFormat(reader.format()))
+    const QByteArray format = bitmapFormatOf(source);
+    if (format.isEmpty())
         return {};
+    QImageReader reader(&source, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(orientation == PictureOrientation::Upright);
 
     // The reader scales before it turns.
     if (reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))

@@ -7,7 +7,8 @@ ModalScope {
 
     property bool isOpened: false
     property bool isOnRight: false
-    property alias panelContent: body.data
+    // What the panel shows. It is made when the panel first comes in, and kept from then on.
+    property Component panelContent
     // How far it has come in.
     property real extent: isOpened ? width : 0
 
@@ -39,6 +40,12 @@ ModalScope {
             angle: root.isOnRight ? StyleConst.USERS_MENU_SHADOW_ANGLE : StyleConst.SPACES_MENU_SHADOW_ANGLE
             strength: root.isOnRight ? StyleConst.USERS_MENU_SHADOW_ALPHA : StyleConst.SPACES_MENU_SHADOW_ALPHA
             shadowColor: root.isOnRight ? StyleConst.USERS_MENU_SHADOW_COLOR : StyleConst.SPACES_MENU_SHADOW_COLOR
+        }
+
+        OnDemand {
+            active: root.visible
+            isKept: true
+            delegate: root.panelContent
         }
     }
 

@@ -60,6 +60,26 @@ private slots:
         m_storage = std::make_shared<FakeStorage>();
     }
 
+    // First, while no other test of this process has had a reader guess a format and so load every decoder.
+    void outsideBytesReachOnlyTheDecoderOfTheFormatThatTheyName()
+    {
+        const FakeDevice device(m_storage);
+        QVERIFY(load(serve("drawing", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>"))
+                    .isNull());
+        QVERIFY(load(serve("scan", QByteArray::fromHex("49492a0008000000") + QByteArray(64, '\0'))).isNull());
+        // Two pixels, red and blue, written by hand: a writer too would load every decoder.
+        const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000002000000010802"
+                                                   "0000007b40e8dd0000000d49444154789c63f8cf0004ff0107"
+                                                   "0001ffe2239e590000000049454e44ae426082");
+        QCOMPARE(load(serve("photo", png)).pixelColor(1, 0), QColor(Qt::blue));
+
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        for (const char *decoder : {"libqsvg", "libqtiff", "libqwebp", "libqgif", "libqico", "libqmng"})
+            QVERIFY2(!mapped.contains(decoder), decoder);
+    }
+
     void downloadsOnceAndThenServesUprightFromMemoryOrDisk()
     {
         const QString address = serve("photo", sidewaysJpeg({400, 200}));

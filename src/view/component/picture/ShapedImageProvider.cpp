@@ -61,7 +61,11 @@ QImage readLocal(const QUrl &address)
     if (address.scheme() == "data")
         return QImage::fromData(QByteArray::fromBase64(address.path().section(',', 1).toLatin1()));
 
-    QImageReader reader(QQmlFile::urlToLocalFileOrQrc(address));
+    // For no file at all, the reader would try the name with each format's suffix, and so load every decoder.
+    const QString file = QQmlFile::urlToLocalFileOrQrc(address);
+    if (file.isEmpty())
+        return {};
+    QImageReader reader(file);
     reader.setAutoTransform(true);
     return reader.read();
 }
