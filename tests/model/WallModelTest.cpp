@@ -5,6 +5,7 @@
 #include "model/model/LocaleModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "support/TestPictures.h"
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 
@@ -97,6 +98,58 @@ private slots:
             QCOMPARE(calls.value("openWith"),
                      (QList<QVariantList>{{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
                                            "application/pdf", "Choose default application"}}));
+        }
+        qunsetenv("KAMRO_CONTENT_URL");
+    }
+
+    // What the service hands over is written to the documents folder under its own name, but the phone opens
+    // it only as a kind that a viewer shows, by its name and by its bytes; the rest stays where the alert
+    // says.
+    void aDownloadThatCouldRunIsKeptButNotOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("isWritten");
+        QTest::addColumn<bool>("isOpened");
+        const QByteArray script = "#!/bin/sh\nrm -rf ~\n";
+        QTest::newRow("a desktop entry")
+            << "report.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << true << false;
+        QTest::newRow("a script") << "run.sh" << script << true << false;
+        QTest::newRow("a Java archive") << "tool.jar" << QByteArray("PK\x03\x04") << true << false;
+        QTest::newRow("an installer") << "setup.exe" << QByteArray("MZ\x90\x00") << true << false;
+        QTest::newRow("a name turned around")
+            << QString("abc\u202Efdp.exe") << QByteArray("MZ") << false << false;
+        QTest::newRow("a PDF") << "plan.pdf" << QByteArray("%PDF-1.4\n") << true << true;
+        QTest::newRow("a picture") << "bed.png" << test::pictureBytes({4, 4}) << true << true;
+        QTest::newRow("a script without an extension") << "notes" << script << true << false;
+        QTest::newRow("a script named as a PDF") << "plan2.pdf" << script << true << false;
+    }
+
+    void aDownloadThatCouldRunIsKeptButNotOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, isWritten);
+        QFETCH(bool, isOpened);
+        demo::DemoService server{{.seeded = false}};
+        qputenv("KAMRO_CONTENT_URL", server.url().toEncoded());
+        const AppFixture app;
+        server.answer("Content", content);
+        WallModel &wall = WallModel::instance();
+        const auto file = card(Card::File, name);
+
+        wall.openCardFile(file.get());
+        QTRY_COMPARE(file->isFileDownloaded(), isWritten);
+        wall.openCardFile(file.get());
+
+        const QString path = app.storage->directory.filePath("documents/" + name);
+        QCOMPARE(QFileInfo::exists(path), isWritten);
+        QCOMPARE(fake<FakeExtensions>().calls.contains("openWith"), isOpened);
+        if (!isOpened) {
+            QVERIFY(PopupUtil::popupsList().count() > 0);
+            QCOMPARE(PopupUtil::currentPopup()->message(),
+                     isWritten ? localeText("DownloadableVO.notViewable", {path})
+                               : localeText("DownloadableVO.loadingError"));
         }
         qunsetenv("KAMRO_CONTENT_URL");
     }

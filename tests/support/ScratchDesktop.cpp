@@ -6,6 +6,7 @@
 namespace {
 
 constexpr char PRIVATE_BUS_MARK[] = "TEST_BUS_IS_PRIVATE";
+constexpr char DISPLAY_MARK[] = "TEST_HAS_DISPLAY";
 
 // A bus that starts no service by itself.
 constexpr char BUS_CONFIGURATION[] = R"(<busconfig>
@@ -13,6 +14,15 @@ constexpr char BUS_CONFIGURATION[] = R"(<busconfig>
     <listen>unix:tmpdir=/tmp</listen>
     <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
 </busconfig>)";
+
+// The function that runs, with its row, as a test program takes it on its command line.
+QString currentFunction()
+{
+    QString function = QTest::currentTestFunction();
+    if (const char *row = QTest::currentDataTag())
+        function += QString(':') + row;
+    return function;
+}
 
 } // namespace
 
@@ -65,14 +75,42 @@ bool test::isOnPrivateBus(const QObject *testObject)
     ScratchDesktop desktop;
     desktop.set(PRIVATE_BUS_MARK, "1");
     desktop.write("bus.conf", BUS_CONFIGURATION);
-    QString function = QTest::currentTestFunction();
-    if (const char *row = QTest::currentDataTag())
-        function += QString(':') + row;
-
     if (QProcess::execute("dbus-run-session", {"--config-file", desktop.path("bus.conf"), "--",
                                                QCoreApplication::applicationFilePath(),
-                                               testObject->metaObject()->className(), function})
+                                               testObject->metaObject()->className(), currentFunction()})
         != 0)
         QTest::qFail("Failed on its private bus: see above", __FILE__, __LINE__);
+    return false;
+}
+
+bool test::hasOwnDisplay()
+{
+    return qEnvironmentVariableIsSet(DISPLAY_MARK);
+}
+
+bool test::isOnDisplay(const QObject *testObject)
+{
+    if (hasOwnDisplay())
+        return true;
+
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "360x640x24", "-nolisten", "tcp"});
+    if (!server.waitForReadyRead(10000)) {
+        QTest::qFail("Xvfb did not start", __FILE__, __LINE__);
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ':' + server.readLine().trimmed());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert(DISPLAY_MARK, "1");
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::ForwardedChannels);
+    test.start(QCoreApplication::applicationFilePath(),
+               {testObject->metaObject()->className(), currentFunction()});
+    if (!test.waitForFinished(-1) || test.exitStatus() != QProcess::NormalExit || test.exitCode() != 0)
+        QTest::qFail("Failed on its own display: see above", __FILE__, __LINE__);
+    server.terminate();
+    server.waitForFinished();
     return false;
 }

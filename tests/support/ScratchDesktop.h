@@ -28,4 +28,8 @@ void leaveUsersBus();
 // own: this is true there, and false in the first process, which only takes over the verdict.
 [[nodiscard]] bool isOnPrivateBus(const QObject *testObject);
 
+// Likewise on an X display of its own, where Qt opens files and addresses as on a real desktop.
+[[nodiscard]] bool isOnDisplay(const QObject *testObject);
+bool hasOwnDisplay();
+
 } // namespace test

@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
             qunsetenv(qPrintable(variable));
     }
     test::leaveUsersBus();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!test::hasOwnDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

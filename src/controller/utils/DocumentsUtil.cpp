@@ -6,11 +6,15 @@
 
 std::optional<QString> DocumentsUtil::pathOf(const QString &fileName)
 {
-    const auto isForbidden = [](QChar character) {
-        return character == '/' || character == '\\' || character.category() == QChar::Other_Control;
+    // Format characters are invisible, and some turn the text around: "abc\u202Efdp.exe" shows as
+    // "abcexe.pdf".
+    const auto isForbidden = [](char32_t character) {
+        const QChar::Category category = QChar::category(character);
+        return character == '/' || character == '\\' || category == QChar::Other_Control
+               || category == QChar::Other_Format;
     };
     if (fileName.isEmpty() || fileName == "." || fileName == ".."
-        || std::ranges::any_of(fileName, isForbidden))
+        || std::ranges::any_of(fileName.toUcs4(), isForbidden))
         return std::nullopt;
     // Not QDir::filePath(), to which a name that starts with ":" is an absolute path into the resources.
     return platform::IFileSystem::instance().documentsDirectory().absolutePath() + '/' + fileName;

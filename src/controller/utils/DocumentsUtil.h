@@ -10,8 +10,8 @@ class DocumentsUtil
 public:
     DocumentsUtil() = delete;
 
-    // Nothing unless it is one plain file name: not empty, "." or "..", without separators or control
-    // characters.
+    // Nothing unless it is one plain file name: not empty, "." or "..", without separators, control or
+    // format characters.
     static std::optional<QString> pathOf(const QString &fileName);
     static bool contains(const QString &fileName);
 };

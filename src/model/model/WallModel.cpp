@@ -23,6 +23,7 @@
 #include "model/vo/viewVO/spaces/InviteUserStateVO.h"
 #include "model/vo/viewVO/spaces/SendByEmailStateVO.h"
 #include "platform/IRuntime.h"
+#include "platform/ViewableFile.h"
 
 WallModel::WallModel()
     : m_cardsListViewVO(std::make_shared<CardsListViewVO>())
@@ -74,6 +75,8 @@ void WallModel::openFile(DownloadableVO &item, const QString &type, bool allowCh
     item.checkIsFileDownloaded();
     if (!item.isFileDownloaded()) {
         item.downloadFile(std::make_shared<DownloadFileVO>(link, fileName, true, mediaKind));
+    } else if (!platform::ViewableFile::isViewable(*path)) {
+        PopupUtil::showAlert(localeText("DownloadableVO.notViewable", {QDir::toNativeSeparators(*path)}));
     } else if (platform::capabilities().isIos()) {
         kit::NativeUtils().previewFile(fileName);
     } else {

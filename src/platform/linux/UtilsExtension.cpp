@@ -3,6 +3,7 @@
 #include "platform/IFileSystem.h"
 #include "platform/IRuntime.h"
 #include "platform/Toaster.h"
+#include "platform/ViewableFile.h"
 #include "platform/linux/Installation.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,10 @@ void showToast(const QString &text)
     emit Toaster::instance().toastRequested(text);
 }
 
-// The desktop picks the application, by what the file holds.
+// The desktop picks the application, by what the file holds; nothing that runs or installs reaches it.
 void openFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile() || !IRuntime::instance().openUrl(QUrl::fromLocalFile(path)))
+    if (!ViewableFile::isViewable(path) || !IRuntime::instance().openUrl(QUrl::fromLocalFile(path)))
         showToast("This file could not be opened.");
 }
 

@@ -129,7 +129,9 @@ private slots:
     void onlyAPlainNameIsWritten()
     {
         Fixture f;
-        for (const char *name : {"", ".", "..", "../a", "/etc/passwd", "a\\b", "a\nb", "a\x7f"})
+        // Format characters are invisible, and some turn the name around.
+        for (const char *name : {"", ".", "..", "../a", "/etc/passwd", "a\\b", "a\nb", "a\x7f",
+                                 "abc\u202Efdp.exe", "a\u200Bb.pdf", "a\uFEFF.pdf", "a\U000E0041.pdf"})
             QVERIFY2(!DocumentsUtil::pathOf(name), name);
         for (const char *name : {"a b..pdf", ":a", "שלום.pdf"})
             QCOMPARE(DocumentsUtil::pathOf(name).value_or(""),

@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxDevice.h"
 #include "support/ScratchDesktop.h"
 #include "support/Test.h"
+#include "support/TestPictures.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -59,6 +60,53 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(QList<QVariantList>(urls), (QList<QVariantList>{{file}, {file}}));
         QCOMPARE(toasts.size(), 2);
+    }
+
+    // The desktop's own opener, here a stand-in first on the path that notes what it is asked, gets only the
+    // files that a viewer shows, whatever their names say.
+    void onlyWhatAViewerShowsReachesTheDesktop()
+    {
+        if (!test::isOnDisplay(this))
+            return;
+        Extension utils(ExtensionId::UTILS);
+        utils.desktop.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" >> \"$0.asked\"\n");
+        QFile::setPermissions(utils.desktop.path("bin/xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+        utils.desktop.set("PATH", utils.desktop.path("bin") + ':' + qEnvironmentVariable("PATH"));
+        const QByteArray script = "#!/bin/sh\nrm -rf ~\n";
+        const QList<std::pair<QString, QByteArray>> downloads{
+            {"report.desktop", "[Desktop Entry]\nExec=sh\n"},
+            {"run.sh", script},
+            {"tool.jar", "PK\x03\x04"},
+            {"setup.exe", "MZ\x90"},
+            {"abc\u202Efdp.exe", "MZ\x90"},
+            {"plan.pdf", "%PDF-1.4\n"},
+            {"bed.png", test::pictureBytes({4, 4})},
+            {"notes", script},
+            {"plan2.pdf", script},
+        };
+        const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
+
+        for (const auto &[name, content] : downloads) {
+            utils.desktop.write("Documents/Kamro/" + name, content);
+            utils->call("openWith",
+                        {QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/" + name)).toString(),
+                         "application/pdf", "Choose"});
+        }
+
+        const auto asked = [&] {
+            QFile record(utils.desktop.path("bin/xdg-open.asked"));
+            return record.open(QIODevice::ReadOnly)
+                       ? QString(record.readAll()).split('\n', Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        const auto opened = [&](const QString &name) {
+            return QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/" + name))
+                .toString(QUrl::FullyEncoded);
+        };
+        QTRY_COMPARE(asked().size(), 2);
+        const QStringList was = asked();
+        QCOMPARE(QSet(was.begin(), was.end()), (QSet<QString>{opened("plan.pdf"), opened("bed.png")}));
+        QCOMPARE(toasts.size(), downloads.size() - 2);
     }
 
     void knowsTheMachine()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Whether a downloaded file may go to the desktop's default application: only a kind that a viewer shows
+// (documents, text, pictures, sound, video, archives), by its name and by its first bytes alike, and nothing
+// that runs or installs, whatever its name claims. A name without a known extension is judged by its bytes.
+class ViewableFile
+{
+public:
+    ViewableFile() = delete;
+
+    static bool isViewable(const QString &path);
+};
+
+} // namespace platform
