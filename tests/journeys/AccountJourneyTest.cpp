@@ -74,6 +74,37 @@ private slots:
         journey.pressBack();
         QVERIFY(fake<FakeRuntime>().hasQuit);
     }
+
+    // No spinner holds the reminder, so a second Return or tap while the first ask is on its way sends no
+    // second mail; once the service has answered or failed, the user may ask again.
+    void asksForAReminderOnceAtATime()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.start();
+        journey.tap("goToLogin");
+        journey.tap("goToPassRemindView");
+        journey.fill("remindEmail", demo::people::maya);
+
+        service.stall("Forgot");
+        journey.press(Qt::Key_Return);
+        QVERIFY(journey.waitUntil([&] { return service.requests("Forgot").size() == 1; }));
+        journey.press(Qt::Key_Return);
+        journey.tap("remindPassword");
+        journey.tap("remindPassword");
+        service.release("Forgot");
+        QVERIFY(journey.reaches("LoginView"));
+        QCOMPARE(service.requests("Forgot").size(), 1);
+
+        journey.tap("goToPassRemindView");
+        journey.fill("remindEmail", demo::people::maya);
+        service.fail("Forgot", 503);
+        journey.tap("remindPassword");
+        QVERIFY(journey.showsToast(localeText("Command.fail.connectionError.alert")));
+        journey.tap("remindPassword");
+        QVERIFY(journey.reaches("LoginView"));
+        QCOMPARE(service.requests("Forgot").size(), 3);
+    }
 };
 
 KAMRO_TEST(AccountJourneyTest)

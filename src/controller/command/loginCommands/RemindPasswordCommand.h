@@ -10,6 +10,8 @@ class RemindPasswordCommand : public RemoteCommand
 protected:
     void execute() override;
     bool isSilent() const override { return true; }
+    bool preComplete(const kit::Result &result) override;
+    bool preFault(const kit::Result &result) override;
 
 private:
     std::shared_ptr<PassRemindViewVO> state() const;

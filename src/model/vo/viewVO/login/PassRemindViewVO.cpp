@@ -9,6 +9,9 @@ PassRemindViewVO::PassRemindViewVO()
 
 void PassRemindViewVO::remindPassword()
 {
+    if (m_isReminding)
+        return;
+    setIsReminding(true);
     kit::Commands::run<RemindPasswordCommand>(this, backEvent());
 }
 
