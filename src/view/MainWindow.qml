@@ -21,11 +21,12 @@ T.ApplicationWindow {
         anchors.fill: parent
     }
 
+    PopupLayer {}
+
+    // Over the pop-ups too, which take no tap or key while it shows.
     BusySpinner {
         anchors.fill: parent
     }
-
-    PopupLayer {}
 
     // The first screen gets ready beneath the splash, which is let go once it has been shown.
     Loader {

@@ -1,3 +1,4 @@
+#include "controller/utils/PopupUtil.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "support/view/Journey.h"
@@ -135,6 +136,40 @@ private slots:
         QVERIFY(ApplicationModel::instance().isAppBusy());
         service.release("GetRooms");
         QVERIFY(journey.reaches("RoomsView"));
+    }
+
+    // The spinner lies over everything: an alert that comes while it shows takes no tap and no key until it
+    // goes.
+    void whileBusyNoPopUpTakesATapOrAKey()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        service.stall("GetRooms");
+        journey.drag("roomsList", {0, 400});
+        QVERIFY(journey.waitUntil([] { return ApplicationModel::instance().isAppBusy(); }));
+        PopupUtil::showAlert("The file was not found.");
+        QVERIFY(journey.sees("ok"));
+        journey.settle();
+
+        const QPointF ok = journey.item("ok")->mapToScene(journey.item("ok")->boundingRect().center());
+        QTest::mouseClick(&journey.window(), Qt::LeftButton, {}, ok.toPoint());
+        for (const auto &[key, modifiers] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+                 {Qt::Key_Tab, {}},
+                 {Qt::Key_Return, {}},
+                 {Qt::Key_Space, {}},
+                 {Qt::Key_Return, Qt::ControlModifier},
+                 {Qt::Key_Escape, {}},
+                 {Qt::Key_Left, Qt::AltModifier}})
+            journey.press(key, modifiers);
+        QVERIFY(journey.sees("ok"));
+        QCOMPARE(PopupUtil::popupsList().count(), 1);
+
+        service.release("GetRooms");
+        QVERIFY(journey.waitUntil([] { return !ApplicationModel::instance().isAppBusy(); }));
+        journey.tap("ok");
+        QVERIFY(journey.seesNo("ok"));
+        QCOMPARE(journey.view(), "RoomsView");
     }
 
     void theBackKeyShutsTheSideMenuAndThenLeaves()

@@ -22,10 +22,9 @@ Rectangle {
 
     InputBlocker {}
 
-    // The focus stays where it is, but no key presses a button a second time.
-    Shortcut {
-        enabled: spinner.visible
-        sequences: ["Return", "Enter", "Space"]
+    // The focus stays where it is, but no key reaches anything while it shows.
+    KeyBlocker {
+        active: spinner.visible
     }
 
     // A dark plate, so that the white ring shows over whatever the screen has beneath it.

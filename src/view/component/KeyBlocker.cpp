@@ -1,0 +1,35 @@
+#include "view/component/KeyBlocker.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+void KeyBlocker::setActive(bool isActive)
+{
+    if (m_isActive == isActive)
+        return;
+    m_isActive = isActive;
+    // On the application, as shortcuts are asked of the focused item before its window sees the key.
+    if (isActive)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+    emit activeChanged();
+}
+
+bool KeyBlocker::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: // taken, so that no shortcut is looked for
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+#include "moc_KeyBlocker.cpp"
