@@ -109,7 +109,7 @@ private slots:
             << "{'medId':0,'feedId':0,'pollId':0}" << false << "GetCards" << false;
         QTest::newRow("a card of it") << "{}" << false << "GetCards" << true;
         QTest::newRow("another card") << "{'feedId':999}" << true << "GetCards" << true;
-        // QTest::newRow("the card shown") << "{}" << true << "Multi_First_getComments" << false;
+        QTest::newRow("the card shown") << "{}" << true << "Multi_First_getComments" << false;
     }
 
     void refreshesWhatAPushConcerns()
