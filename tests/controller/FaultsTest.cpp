@@ -5,6 +5,7 @@
 #include "controller/utils/PopupUtil.h"
 #include "model/consts/AppConst.h"
 #include "model/consts/enums/UserSpaceStatus.h"
+#include "model/model/LocaleModel.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
@@ -82,6 +83,20 @@ std::shared_ptr<WallGroupVO> space(const QString &name)
 // Operations whose failure the user is not told of: the screen that they prepare, or lead to, just does not
 // open.
 const QStringList QUIET{"GetCategories", "New_GetRoomOne"};
+
+// What a late reply still tells the user, wherever they have gone: that what they asked for is done.
+const QHash<QString, QString> TOLD{{"New_DeleteItem", "Command.deleteCard"}};
+
+// In the garden, with the editor that `open` opens.
+Setup editing(std::function<void()> open, const char *view)
+{
+    return [=](Client &client) {
+        if (!client.startInRoom())
+            return false;
+        open();
+        return client.reaches(view);
+    };
+}
 
 // The details of a card that has comments, which are loaded.
 bool atComments(Client &client)
@@ -207,14 +222,6 @@ private slots:
             WallModel::instance().inviteFromContactsStateVO()->inviteUsersFromContacts(demo::people::ana);
         }) << nothing << "";
 
-        const auto editing = [](std::function<void()> open, const char *view) {
-            return Setup([=](Client &client) {
-                if (!client.startInRoom())
-                    return false;
-                open();
-                return client.reaches(view);
-            });
-        };
         // An editor is named by its getter, since each case has a model of its own.
         const auto saving = [](auto editor, std::function<void(MessageChangeVO &)> fill) {
             return Action([=] {
@@ -537,15 +544,14 @@ private slots:
 
         QTest::newRow("wall, then another room")
             << "GetCards" << Setup(inGarden) << reload << toRoom(demo::rooms::chess);
-        QTest::newRow("wall, then another space")
-            << "GetCards" << Setup(inGarden) << reload << Setup([](Client &) {
-                   wall().navigateToSpace(space(demo::spaces::tools).get());
-                   return test::eventually([] {
-                       return !isBusy()
-                              && RoomsModel::selectedRoom()->currentGroup()->groupName()
-                                     == demo::spaces::tools;
-                   });
-               });
+        const Setup toTools([](Client &) {
+            wall().navigateToSpace(space(demo::spaces::tools).get());
+            return test::eventually([] {
+                return !isBusy()
+                       && RoomsModel::selectedRoom()->currentGroup()->groupName() == demo::spaces::tools;
+            });
+        });
+        QTest::newRow("wall, then another space") << "GetCards" << Setup(inGarden) << reload << toTools;
         QTest::newRow("older cards, then another room")
             << "GetCards" << Setup(inGarden) << Action([] { wall().loadOlderCards(); })
             << toRoom(demo::rooms::hebrew);
@@ -585,12 +591,16 @@ private slots:
             RoomsModel::instance().editRoomViewVO()->setKamroName(TYPED);
             RoomsModel::instance().editRoomViewVO()->saveRoom();
         }) << toRoom(demo::rooms::chess);
-        QTest::newRow("join, then a room") << "joinaroom" << Setup([](Client &client) {
+        const Setup atJoin([](Client &client) {
             return atRooms(client) && (roomsList().goToJoinRoom(), client.reaches("JoinRoomView"));
-        }) << Action([] {
+        });
+        const Action join([] {
             RoomsModel::instance().joinRoomViewVO()->setJoinRoomCode(demo::rooms::joinCode);
             RoomsModel::instance().joinRoomViewVO()->joinRoom();
-        }) << toRoom(demo::rooms::chess);
+        });
+        const Setup there([](Client &) { return true; });
+        QTest::newRow("join, then a room") << "joinaroom" << atJoin << join << toRoom(demo::rooms::chess);
+        QTest::newRow("join, then the rooms") << "joinaroom" << atJoin << join << closing("RoomsView", there);
         QTest::newRow("vote, then another card")
             << "New_InsertPoolAnser2" << at(demo::cards::openPoll) << Action([] {
                    wall().selectedWallMessage()->pollVO()->answer1()->setSelected(true);
@@ -607,6 +617,36 @@ private slots:
             WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
             WallModel::instance().changeSpaceStateVO()->saveSpace();
         }) << closing("CardsView", toRoom(demo::rooms::chess));
+        const Action nameSpace([] {
+            WallModel::instance().changeSpaceStateVO()->space()->setGroupName(TYPED);
+            WallModel::instance().changeSpaceStateVO()->saveSpace();
+        });
+        const Setup newSpace = editing([] { wall().addNewSpace(); }, "EditSpaceView");
+        QTest::newRow("new space, then the wall")
+            << "AddGroup" << newSpace << nameSpace << closing("CardsView", there);
+        QTest::newRow("new space, then another space")
+            << "AddGroup" << newSpace << nameSpace << closing("CardsView", toTools);
+        // The poll reaches its own space by a reload; the user is in another one by then.
+        QTest::newRow("poll, then a card")
+            << "New_AddPool" << editing([] { wall().createPollMessage(false); }, "EditPollView")
+            << Action([] {
+                   BaseCardStateVO &editor = *WallModel::instance().pollCardStateVO();
+                   PollVO &poll = *editor.changingCardVO()->pollVO();
+                   poll.setQuestion(TYPED);
+                   poll.answer1()->setAnswer("Yes");
+                   poll.answer2()->setAnswer("No");
+                   editor.save();
+               })
+            << closing("CardsView", Setup([=](Client &client) {
+                           if (!toTools(client))
+                               return false;
+                           wall().goToCardDetails(
+                               RoomsModel::selectedRoom()->currentGroup()->wallMessages().at(0).get());
+                           return shows(client, "CardDetailsView");
+                       }));
+        QTest::newRow("card delete, then the rooms")
+            << "New_DeleteItem" << at(demo::cards::text) << Action([] { wall().removeCard(false); })
+            << closing("CardsView", closing("RoomsView", there));
         // A screen that is still being prepared, and another one opened meanwhile.
         QTest::newRow("categories, then a room")
             << "GetCategories" << Setup(atRooms) << Action([] { roomsList().goToEditRoom(); })
@@ -682,7 +722,9 @@ private slots:
 
         QVERIFY(leave(client));
         const QString before = scene(client);
-        const QStringList messages = shown(client);
+        QStringList messages = shown(client);
+        if (TOLD.contains(operation))
+            messages << localeText(TOLD[operation]);
         service.release(operation);
         // The held request is answered at once, on loopback.
         QTest::qWait(300);

@@ -65,6 +65,13 @@ struct Garden
     {
         if (name == "tools") {
             switchTo(tools.get());
+        } else if (name == "tools, answered with no cards") {
+            const qsizetype loads = service.requests("GetCards").size();
+            service.answer("GetCards", "[]");
+            wall.navigateToSpace(tools.get());
+            QVERIFY(test::waitUntil([&] { return service.requests("GetCards").size() > loads; }));
+            QVERIFY(test::eventually([] { return !ApplicationModel::instance().isAppBusy(); }));
+            QCOMPARE(room->currentGroup(), room->generalGroup());
         } else if (name == "main") {
             switchTo(room->generalGroup().get());
         } else if (name == "refresh") {
@@ -116,6 +123,8 @@ private slots:
         // Seen, the new poll counts as its two comments by others, which the user has not read.
         QTest::newRow("main left for tools") << false << QStringList{"tools"} << 5 << 2;
         QTest::newRow("by a link, main left for tools") << true << QStringList{"tools"} << 5 << 2;
+        QTest::newRow("a switch that fails")
+            << false << QStringList{"tools, answered with no cards"} << 4 << 2;
         QTest::newRow("and back to main") << false << QStringList{"tools", "main"} << 5 << 0;
         QTest::newRow("a refresh that brings nothing") << false << QStringList{"tools", "refresh"} << 5 << 2;
         QTest::newRow("a refresh that brings a card elsewhere")

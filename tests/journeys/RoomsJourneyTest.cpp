@@ -18,6 +18,14 @@ void opens(Journey &journey, const QString &view)
     journey.settle();
 }
 
+void openJoinScreen(Journey &journey)
+{
+    openRoomsList(journey);
+    journey.tap("forceShowGroupMenu");
+    journey.tap("goToJoinRoom");
+    opens(journey, "JoinRoomView");
+}
+
 void openMenuOf(Journey &journey, const QString &room)
 {
     journey.longPress("=" + room);
@@ -83,11 +91,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openRoomsList(journey);
-
-        journey.tap("forceShowGroupMenu");
-        journey.tap("goToJoinRoom");
-        opens(journey, "JoinRoomView");
+        openJoinScreen(journey);
         journey.fill("joinRoomCode", "314159\n");
         QVERIFY(journey.showsToast(localeText("Command.wrongCodeAlert")));
         QCOMPARE(journey.value("joinRoomCode", "text"), "314159");
@@ -117,6 +121,23 @@ private slots:
         QVERIFY(journey.seesNo(QString("=") + demo::rooms::toJoin));
         QCOMPARE(service.requests("UnRegisterToGroup").size(), 1);
         QVERIFY(journey.sees(QString("=") + demo::rooms::chess));
+    }
+
+    // However the code is sent, one join goes out until its reply, and one wall opens.
+    void joinsOnceWhateverIsPressed()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openJoinScreen(journey);
+        journey.fill("joinRoomCode", demo::rooms::joinCode);
+        service.clearRequests();
+
+        journey.press(Qt::Key_Return, Qt::ControlModifier);
+        journey.press(Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(journey.reaches("CardsView"));
+        journey.settle();
+        for (const char *operation : {"joinaroom", "New_GetRoomOne", "GetCards"})
+            QCOMPARE(service.requests(operation).size(), 1);
     }
 
     void aLongPullReloadsTheRooms()

@@ -29,6 +29,10 @@ protected:
         return handler([this, key] { fail(localeText(key)); });
     }
 
+    // Whether completing still leads somewhere. A screen's request loses its way on once the user has left
+    // that screen (ScreenRequest); a step of the reply that belongs to that way on is then left out as well.
+    bool leadsOn() const { return event() && event()->completeEvent; }
+
     // Runs `work` after a delay, even if the command has ended by then.
     void later(std::chrono::milliseconds delay, std::function<void()> work);
 

@@ -191,6 +191,30 @@ private slots:
         QCOMPARE(card->commentsCollection().count(), count);
     }
 
+    // The details stay until the card is gone, and stay for good when it could not be deleted.
+    void aCardDeletedFromItsDetailsGivesWayToTheWall()
+    {
+        Garden garden;
+        const auto card = garden.open(demo::cards::text);
+        garden.service.fail("New_DeleteItem");
+        garden.wall.removeCard(false);
+        QVERIFY(garden.client.showsToast(localeText("Command.fail.deleteMessageFault")));
+        QCOMPARE(garden.client.view(), "CardDetailsView");
+        QCOMPARE(garden.wall.selectedWallMessage(), card);
+
+        garden.service.stall("New_DeleteItem");
+        garden.wall.removeCard(false);
+        garden.wall.removeCard(false); // an impatient second tap
+        QTest::qWait(100);
+        QCOMPARE(garden.client.view(), "CardDetailsView");
+        garden.service.release("New_DeleteItem");
+        QVERIFY(garden.client.reaches("CardsView"));
+        QVERIFY(garden.client.showsToast(localeText("Command.deleteCard")));
+        QVERIFY(!garden.card(demo::cards::text));
+        QVERIFY(!garden.wall.selectedWallMessage());
+        QCOMPARE(garden.service.requests("New_DeleteItem").size(), 2);
+    }
+
     void aVoteKeepsItsTicksUntilItIsSent()
     {
         Garden garden;

@@ -49,6 +49,7 @@ void BaseGetCardsCommand::onResultHandler(const QJsonValue &reply)
     // Taken for a wall without cards, such a reply would empty the space and mark it as fully loaded.
     if (!reply.isObject())
         return fail(localeText("Command.fail.connectionIssue"));
+    beforeMerge();
 
     if (m_load.room)
         RoomsModel::instance().roomListViewVO()->setSelectedRoom(m_load.room);

@@ -23,6 +23,8 @@ protected:
     virtual void updateLoadVO(LoadWallCardsVo &) {}
     virtual bool isStale() const;
     virtual void onResultHandler(const QJsonValue &reply);
+    // Once the reply is known to hold cards, before any of it is merged.
+    virtual void beforeMerge() {}
     // After the merge: the current space's delay against the cards that it now holds, and the room's total.
     virtual void updateBadge(RoomVO &room);
 

@@ -10,11 +10,10 @@ bool GetChangedSpaceCardsCommand::isStale() const
     return BaseGetCardsCommand::isStale() || loadCardsVO().room != selectedRoom();
 }
 
-void GetChangedSpaceCardsCommand::onResultHandler(const QJsonValue &reply)
+void GetChangedSpaceCardsCommand::beforeMerge()
 {
     // The space that is being left is still the current one: its cards have now been seen.
     loadCardsVO().room->refreshBadgeValue(true, true);
-    BaseGetCardsCommand::onResultHandler(reply);
 }
 
 void GetCardsListCommand::execute()

@@ -46,7 +46,7 @@ public:
 protected:
     void updateLoadVO(LoadWallCardsVo &load) override { load.hardRefresh = true; }
     bool isStale() const override;
-    void onResultHandler(const QJsonValue &reply) override;
+    void beforeMerge() override;
 };
 
 // The load with which a wall opens.

@@ -119,7 +119,10 @@ void SavePollCommand::onResultHandler(const QJsonValue &)
 {
     wallModel().setIsCommentSending(false);
     CardsListViewVO &wall = *wallModel().cardsListViewVO();
-    wall.setSelectedWallMessage(nullptr);
+    // The editor returns to a wall without a selected card; a card opened since the editor was left keeps its
+    // details.
+    if (leadsOn())
+        wall.setSelectedWallMessage(nullptr);
     wall.reloadCardsForRoom();
     onComplete();
 }

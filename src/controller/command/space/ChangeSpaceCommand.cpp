@@ -38,8 +38,9 @@ void ChangeSpaceCommand::merge(const QJsonValue &rows)
     m_room->groups().append(added);
     m_room->updateGroupsOwner();
 
-    // Others may have added spaces meanwhile; the name tells ours from theirs.
-    if (m_isNew && !added.empty() && m_room == selectedRoom()) {
+    // Only the editor, on its way back to the wall, enters the new space: a user who has left it stays in the
+    // space that the wall shows. Others may have added spaces meanwhile; the name tells ours from theirs.
+    if (m_isNew && !added.empty() && leadsOn()) {
         const auto created = std::ranges::find(added, m_name, &WallGroupVO::groupName);
         m_room->setCurrentGroup(created != added.end() ? *created : added.back());
     }

@@ -2,7 +2,8 @@
 
 #include "controller/command/RemoteCommand.h"
 
-// Saves the name of the space in its data, in the open room. A space of id 0 is created, and entered.
+// Saves the name of the space in its data, in the open room. A space of id 0 is created, and entered if the
+// editor still awaits the reply.
 class ChangeSpaceCommand : public RemoteCommand
 {
 protected:

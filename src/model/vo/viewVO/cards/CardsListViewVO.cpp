@@ -142,7 +142,11 @@ void CardsListViewVO::copyCardText()
 
 void CardsListViewVO::removeCard(bool stay)
 {
-    Commands::run<RemoveCardCommand>(this, stay ? nullptr : navigationEvent());
+    if (stay)
+        return Commands::run<RemoveCardCommand>(this);
+    // From the card's details, which give way to the wall once the card is gone.
+    WallModel::instance().cardsDetailViewVO()->sendFromHere(
+        kit::commandEvent<RemoveCardCommand>(this, navigationEvent()));
 }
 
 void CardsListViewVO::onActive()

@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE void changePublicStatus();
     // Puts the selected card's text on the clipboard.
     Q_INVOKABLE void copyCardText();
-    // Unless it is to stay, the wall opens once the card is gone.
+    // Unless it is to stay, the wall opens once the card is gone, if the user is still in the card's details.
     Q_INVOKABLE void removeCard(bool stay = true);
 
     // The wall edits no file of its own: each editor's buffer has its record.

@@ -161,6 +161,7 @@ void CardDetailStateVO::onActive()
 void CardDetailStateVO::onInactive()
 {
     ConditionalUpdateViewStateVO::onInactive();
+    m_request.forget();
     m_clearing.start(1000ms, [this] { clearViewState(); });
 }
 

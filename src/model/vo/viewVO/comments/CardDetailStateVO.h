@@ -6,6 +6,7 @@
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "model/vo/comment/WallCommentVO.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
+#include "model/vo/viewVO/ScreenRequest.h"
 #include "platform/Timer.h"
 
 class BaseCommentStateVO;
@@ -52,6 +53,9 @@ public:
     void clearViewState() override;
     // Calls off the clearing that leaving the screen has set, for an opening that has begun.
     void keepViewState();
+    // Runs a request on the card shown whose completion leads on from this screen: it is dropped once the
+    // user has left. Ignored while the last one is under way.
+    void sendFromHere(const kit::EventPtr &request) { m_request.send(request); }
 
     std::shared_ptr<LoadWallCommentsVo> loadCommentsInfo;
 
@@ -77,4 +81,5 @@ private:
     bool m_isSilent = false;
     std::shared_ptr<UploadingFileVO> m_uploadingFileVO = std::make_shared<UploadingFileVO>();
     platform::Timer m_clearing;
+    ScreenRequest m_request;
 };

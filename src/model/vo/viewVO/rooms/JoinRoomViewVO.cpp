@@ -18,12 +18,13 @@ void JoinRoomViewVO::joinRoom()
         return;
 
     const auto openWall = kit::commandEvent<InsertRoomToCardListCommand>({}, joinSuccessEvent);
-    kit::Commands::run(kit::sequenceEvent<JoinRoomCommand, GetRoomByIdCommand>(this, openWall));
+    m_joining.send(kit::sequenceEvent<JoinRoomCommand, GetRoomByIdCommand>(this, openWall));
 }
 
 void JoinRoomViewVO::onInactive()
 {
     BaseEditingRoomViewVO::onInactive();
+    m_joining.forget();
     releaseEditingRoom();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/vo/viewVO/ScreenRequest.h"
 #include "model/vo/viewVO/rooms/BaseEditingRoomViewVO.h"
 
 // Joining a room by its code.
@@ -13,7 +14,8 @@ class JoinRoomViewVO : public BaseEditingRoomViewVO, public IJoinRoomObject
 public:
     JoinRoomViewVO();
 
-    // Joins, loads the room and opens its wall.
+    // Joins, loads the room and opens its wall, unless the user has left this screen by then. Ignored while a
+    // join is under way.
     Q_INVOKABLE void joinRoom();
 
     void onInactive() override;
@@ -23,4 +25,7 @@ public:
 
 protected:
     void clearPersistData() override;
+
+private:
+    ScreenRequest m_joining;
 };
