@@ -36,6 +36,24 @@ void collect(const QQuickItem &parent, const std::function<bool(const QQuickItem
     }
 }
 
+// What a press at that point of the scene meets first: the topmost item there that takes the mouse, as the
+// window delivers it. A busy spinner or a scrim over a control takes its presses, which then never reach it.
+const QQuickItem *pressTakerAt(const QQuickItem &item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !isInside)
+        return nullptr;
+    QList<QQuickItem *> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem *taker = pressTakerAt(**child, scenePoint))
+            return taker;
+    }
+    return isInside && (item.acceptedMouseButtons() & Qt::LeftButton) ? &item : nullptr;
+}
+
 // The part of an item that its ancestors and the window do not cut off.
 QRectF exposedArea(const QQuickItem &item)
 {
@@ -205,14 +223,20 @@ void Stage::settle()
     QVERIFY(test::waitUntil([this] { return !isAnimating(); }));
 }
 
-std::optional<QPoint> Stage::aimAt(const QString &name)
+std::optional<QPoint> Stage::aimAt(const QString &name, Reach reach)
 {
     if (QTest::currentTestFailed())
         return {};
 
+    // Enabled, and the first thing that a press on it meets: it, or what it lies in or holds.
     const auto isReady = [&] {
         const QQuickItem *target = item(name);
-        return target && target->isEnabled();
+        if (!target || !target->isEnabled())
+            return false;
+        if (reach == Reach::Covered)
+            return true;
+        const QQuickItem *taker = pressTakerAt(*m_window->contentItem(), exposedArea(*target).center());
+        return !taker || taker == target || target->isAncestorOf(taker) || taker->isAncestorOf(target);
     };
     if (waitUntil([&] { return isReady() && !isAnimating() && isReady(); }))
         return exposedArea(*item(name)).center().toPoint();
@@ -225,6 +249,12 @@ std::optional<QPoint> Stage::aimAt(const QString &name)
 void Stage::tap(const QString &name)
 {
     if (const auto point = aimAt(name))
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, *point);
+}
+
+void Stage::tapOver(const QString &name)
+{
+    if (const auto point = aimAt(name, Reach::Covered))
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, *point);
 }
 

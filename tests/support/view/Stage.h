@@ -11,7 +11,8 @@
 // A control is named by its objectName; "row/editCard" is the `editCard` inside `row`. A step that begins
 // with
 // "=" is a text instead: "=Chess club" is whatever shows that text. Only what is visible counts.
-// Each verb waits for its control to be there and at rest, and fails the test if it never is.
+// Each verb waits for its control to be there, at rest and within reach, with no spinner or pop-up over it,
+// and fails the test if it never is.
 class Stage
 {
 public:
@@ -37,6 +38,8 @@ public:
     void settle();
 
     void tap(const QString &name);
+    // Taps where the control shows, whatever lies over it: for what a scrim or a panel keeps from it.
+    void tapOver(const QString &name);
     void rightClick(const QString &name);
     void longPress(const QString &name);
     void drag(const QString &name, QPoint distance);
@@ -58,7 +61,8 @@ public:
 
 private:
     void adopt(std::unique_ptr<QQuickWindow> window);
-    std::optional<QPoint> aimAt(const QString &name);
+    enum class Reach { Required, Covered };
+    std::optional<QPoint> aimAt(const QString &name, Reach reach = Reach::Required);
     // The top pop-up, menu or panel that keeps the keyboard, else the window.
     QQuickItem *keyboardScope() const;
     bool isAnimating() const;

@@ -51,7 +51,7 @@ private slots:
         Stage &stage = scene.stage;
         stage.tap("openMenu");
         stage.tap("remove");
-        stage.tap("openMenu");
+        stage.tapOver("openMenu");
         stage.press(Qt::Key_Return);
         stage.press(Qt::Key_Escape);
         QCOMPARE(scene.log(), "open cancel ");
@@ -92,7 +92,7 @@ private slots:
     {
         Scene scene;
         scene.stage.tap("openMenu");
-        scene.stage.tap("openMenu");
+        scene.stage.tapOver("openMenu");
         QVERIFY(scene.stage.seesNo("remove"));
         QCOMPARE(scene.log(), "open ");
 

@@ -40,7 +40,7 @@ private slots:
         scene.view->setProperty("isMenuOpened", true);
         QTRY_COMPARE(scene.leftOf("content"), 268);
 
-        scene.stage.tap("content");
+        scene.stage.tapOver("content");
         QVERIFY(scene.stage.seesNo("menuGroup"));
         QCOMPARE(scene.view->property("taps"), 0);
 
