@@ -7,10 +7,14 @@
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/Watchdog.h"
 #include "support/app/Pictures.h"
 #include "support/view/Journey.h"
 
+#include <QFile>
 #include <QJsonDocument>
+
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,70 @@ int commentCount()
 {
     const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
     return card ? card->commentsCollection().count() : -1;
+}
+
+constexpr char threadCard[] = "Who has seen the hedgehog?";
+
+// Comment `number` of a thread of `count`, by turns from each member and of each kind: short, wrapping,
+// Hebrew, with a link and emoji, and pictures with and without a text. The first and the newest are plain.
+void addComment(demo::DemoService &service, const demo::Card &card, int number, int count)
+{
+    const char *const authors[] = {demo::people::omar, demo::people::ana, demo::people::noa,
+                                   demo::people::maya, demo::people::tom, demo::people::priya};
+    const char *const author = authors[number % std::size(authors)];
+    const QString texts[] = {
+        QString("Seen by the shed, %1").arg(number),
+        QString("It came out at dusk and went along the whole fence, then under the compost bins, %1")
+            .arg(number),
+        QString("ראיתי אותו ליד הערוגות בבוקר %1").arg(number),
+        QString("Leave water out, not milk: https://example.org/hedgehogs 🦔💧 %1").arg(number),
+        QString("Here it is, %1").arg(number),
+        QString()};
+    const QString text = number == 1       ? "The first sighting"
+                         : number == count ? "The newest sighting"
+                                           : texts[number % 6];
+    if (number % 6 >= 4 && number != 1 && number != count) {
+        service.upload(author, "UploaderComm.ashx", "hedgehog.jpg", pictures::jpeg({120, 90}),
+                       card.variables({{"Descc", text}}));
+    } else {
+        service.call(author, "New_AddComment", card.variables({{"input", text}}));
+    }
+}
+
+// The rows that the list holds now, in sight or kept at hand.
+int rowsMade(const QQuickItem &list)
+{
+    const auto *content = list.property("contentItem").value<QQuickItem *>();
+    const QList<QQuickItem *> children = content->childItems();
+    return int(std::count_if(children.begin(), children.end(), [](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("BaseCommentItemRenderer");
+    }));
+}
+
+qint64 residentMemory()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// Takes the list's scroll bar by its handle and pulls it to the top or to the bottom, as a reader in a hurry
+// does.
+void pullScrollBar(Journey &journey, const QQuickItem &list, bool toTop)
+{
+    const QList<QQuickItem *> children = list.childItems();
+    const auto bar = std::find_if(children.begin(), children.end(), [](const QQuickItem *item) {
+        return QByteArray(item->metaObject()->className()).startsWith("ThinScrollBar");
+    });
+    QVERIFY(bar != children.end());
+    const auto *handle = (*bar)->property("contentItem").value<QQuickItem *>();
+    const QPoint from = handle->mapToScene(handle->boundingRect().center()).toPoint();
+    const QPoint to(from.x(), int((*bar)->mapToScene({0, toTop ? 0 : (*bar)->height()}).y()));
+    QTest::mousePress(&journey.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&journey.window(), from + (to - from) * step / 10, 10);
+    QTest::mouseRelease(&journey.window(), Qt::LeftButton, {}, to);
 }
 
 } // namespace
@@ -190,6 +258,72 @@ private slots:
         journey.tap("save");
         QVERIFY(journey.reaches("CardDetailsView"));
         QVERIFY(journey.sees("=The gate at dusk, from the lane"));
+    }
+
+    void aThreadScrollsToItsFirstCommentAndBack_data()
+    {
+        QTest::addColumn<int>("comments");
+        QTest::newRow("12") << 12;
+        QTest::newRow("40") << 40;
+        QTest::newRow("2,000") << 2000;
+    }
+
+    // With the wheel and by dragging, fast and slow, up to the first comment and down to the newest, twice:
+    // the client keeps answering, and makes no more rows and takes no more memory the second time.
+    void aThreadScrollsToItsFirstCommentAndBack()
+    {
+        QFETCH(int, comments);
+        demo::DemoService service;
+        const demo::Room garden = service.room(demo::rooms::garden);
+        service.call(demo::people::omar, "New_AddFeedback",
+                     {{"CourseKey", garden.key}, {"input", threadCard}});
+        const demo::Card card = service.card(threadCard);
+        // The first few come with the card, and the rest with the thread's next refresh.
+        const int first = std::min(comments, 10);
+        for (int number = 1; number <= first; ++number)
+            addComment(service, card, number, comments);
+        Journey journey(service);
+        openFromPush(journey, threadCard);
+        QVERIFY(journey.waitUntil([&] { return commentCount() == first; }));
+        for (int number = first + 1; number <= comments; ++number)
+            addComment(service, card, number, comments);
+        fake<FakeClock>().advance(5s);
+        QVERIFY(journey.waitUntil([&] { return commentCount() == comments; }));
+        journey.settle();
+        QQuickItem *list = journey.item("commentsList");
+        QVERIFY(list);
+
+        qint64 memory = 0;
+        for (int round = 1; round <= 2; ++round) {
+            const Watchdog watchdog(45s, "Scrolling the thread");
+            journey.wheel("commentsList", 12, 80);
+            journey.wheel("commentsList", 40, 2);
+            // Up and down in quick strokes, each taken before the last has come to rest.
+            const QPoint middle = list->mapToScene(list->boundingRect().center()).toPoint();
+            for (int drag = 0; drag < 30; ++drag) {
+                const QPoint stroke(0, drag % 2 ? -150 : 200);
+                QTest::mousePress(&journey.window(), Qt::LeftButton, {}, middle);
+                for (int step = 1; step <= 5; ++step)
+                    QTest::mouseMove(&journey.window(), middle + stroke * step / 5, 8);
+                QTest::mouseRelease(&journey.window(), Qt::LeftButton, {}, middle + stroke, 8);
+            }
+            pullScrollBar(journey, *list, true);
+            for (int step = 0; step < 30 && !journey.item("=The first sighting"); ++step)
+                journey.wheel("commentsList", 10, 2);
+            QVERIFY(journey.sees("=The first sighting"));
+            journey.wheel("commentsList", -20, 2);
+            pullScrollBar(journey, *list, false);
+            for (int step = 0; step < 30 && !journey.item("=The newest sighting"); ++step)
+                journey.drag("commentsList", {0, -300});
+            QVERIFY(journey.sees("=The newest sighting"));
+            journey.settle();
+            QVERIFY2(rowsMade(*list) < 60, qPrintable(QString::number(rowsMade(*list))));
+            if (round == 1)
+                memory = residentMemory();
+        }
+        QVERIFY2(residentMemory() - memory < 64 << 20,
+                 qPrintable(QString("%1 MiB more").arg((residentMemory() - memory) >> 20)));
+        journey.screenshot("CardDetailsView-thread-" + QString(QTest::currentDataTag()));
     }
 
     // Tab goes through every control in reading order, Shift+Tab back, and each shows that it has the focus.

@@ -7,6 +7,7 @@
 #include <QQuickTextDocument>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 
@@ -281,6 +282,26 @@ void Stage::drag(const QString &name, QPoint distance)
         for (int step = 1; step <= steps; ++step)
             QTest::mouseMove(m_window.get(), *point + distance * step / steps, 10);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, *point + distance);
+    }
+}
+
+void Stage::wheel(const QString &name, int notches, int interval)
+{
+    const auto point = aimAt(name);
+    if (!point)
+        return;
+    const QPointF at(*point);
+    const QPointF global = m_window->mapToGlobal(at);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        // On the mouse events' clock, from which a view tells how fast the wheel turns.
+        QTest::lastMouseTimestamp += interval;
+        QWheelEvent event(
+            at, global, {},
+            {0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep},
+            Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(m_window.get(), &event);
+        QTest::qWait(interval);
     }
 }
 

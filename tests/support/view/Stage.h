@@ -43,6 +43,9 @@ public:
     void rightClick(const QString &name);
     void longPress(const QString &name);
     void drag(const QString &name, QPoint distance);
+    // Turns the mouse wheel over the control, one notch each `interval` ms: away from the user, which scrolls
+    // up, for a positive number of notches.
+    void wheel(const QString &name, int notches, int interval = 20);
     // Taps an input and replaces its text.
     void fill(const QString &name, const QString &text);
     void type(const QString &text);

@@ -12,12 +12,18 @@ Item {
     readonly property WallCommentVO commentData: item
     readonly property bool isUserMessageOwner: PermissionUtil.isCommentOwner(item)
     readonly property color textColor: isUserMessageOwner ? StyleConst.OWN_MESSAGE_TEXT_COLOR : StyleConst.MESSAGE_TEXT_COLOR
-    readonly property real messageHolderWidth: width - 65 - timeLabel.width
+    // The time's width as the row's layout gives it, in whole pixels. The layout itself hands it over only when it
+    // next lays the row out, after the list has measured the row.
+    readonly property real timeLabelWidth: Math.ceil(timeLabel.implicitWidth)
+    readonly property real messageHolderWidth: width - 65 - timeLabelWidth
 
     signal commentLongPress(WallCommentVO comment)
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: row.implicitHeight + 2 * StyleConst.MESSAGE_MAIN_LAYOUT_PADDING
+    // Known as soon as the row is made, and in whole pixels: a row that grows after the list has placed it above
+    // the first one in sight is pushed out of sight, dropped and made again, without end. The layouts inside only
+    // place what these heights already say.
+    implicitHeight: Math.ceil(Math.max(avatar.size, bubble.implicitHeight)) + 2 * StyleConst.MESSAGE_MAIN_LAYOUT_PADDING
     Component.onCompleted: item?.checkIsFileDownloaded()
     onItemChanged: item?.checkIsFileDownloaded()
 
@@ -31,6 +37,8 @@ Item {
         LayoutMirroring.childrenInherit: true
 
         UserWallIcon {
+            id: avatar
+
             userAvatar: root.item?.user?.avatar ?? ""
             size: 36
             Accessible.ignored: true
@@ -54,7 +62,7 @@ Item {
                 anchors.leftMargin: root.isUserMessageOwner ? 0 : bubble.tailWidth
                 anchors.rightMargin: root.isUserMessageOwner ? bubble.tailWidth : 0
                 implicitWidth: content.implicitWidth + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
-                implicitHeight: content.implicitHeight + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
+                implicitHeight: nameLabel.implicitHeight + content.spacing + ((renderer.item as BaseCommentContentItemRenderer)?.stackedHeight ?? 0) + 2 * StyleConst.MESSAGE_LAYOUT_PADDING
                 radius: bubble.corner
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
@@ -70,6 +78,8 @@ Item {
                     spacing: StyleConst.MESSAGE_LAYOUT_GAP
 
                     AppLabel {
+                        id: nameLabel
+
                         objectName: "commentNameLabel"
                         text: root.item?.fullName ?? ""
                         color: root.isUserMessageOwner ? root.textColor : Theme.secondaryInk
@@ -157,7 +167,7 @@ Item {
     Binding {
         target: renderer.item
         property: "timeLabelWidth"
-        value: timeLabel.width
+        value: root.timeLabelWidth
     }
 
     Binding {

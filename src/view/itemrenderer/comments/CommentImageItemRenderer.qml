@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kamro
 
 // A picture comment: its text, and below it the picture, fitted into the bubble and at most 150 high.
@@ -18,9 +17,10 @@ CommentTextItemRenderer {
 
         objectName: "openCommentFile"
         radius: StyleConst.IMAGE_CORNER_RADIUS
-        implicitWidth: root.contentRatio > 0 ? root.contentRatio * root.commentDataWidth : Math.min(root.contentMaxWidth, StyleConst.MAX_IMAGE_HEIGHT)
-        implicitHeight: root.contentRatio > 0 ? root.contentRatio * root.commentDataHeight : StyleConst.MAX_IMAGE_HEIGHT
-        Layout.alignment: root.isRTL ? Qt.AlignRight : Qt.AlignLeft
+        // In whole pixels, rounded up as a layout would, yet never beyond the box.
+        implicitWidth: Math.min(root.contentMaxWidth, Math.ceil(root.contentRatio > 0 ? root.contentRatio * root.commentDataWidth : StyleConst.MAX_IMAGE_HEIGHT))
+        implicitHeight: Math.min(StyleConst.MAX_IMAGE_HEIGHT, Math.ceil(root.contentRatio > 0 ? root.contentRatio * root.commentDataHeight : StyleConst.MAX_IMAGE_HEIGHT))
+        x: root.isRTL ? root.width - width : 0
         Accessible.name: Texts.get("CardDetailsView.openPicture")
         onClicked: root.imageClickHandler()
         onLongPressed: root.longPressed()

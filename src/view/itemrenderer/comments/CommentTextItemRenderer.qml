@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kamro
 
 // A text comment, with its links and emoji.
@@ -12,7 +11,8 @@ BaseCommentContentItemRenderer {
         color: root.textColor
         linkColor: root.textColor === StyleConst.OWN_MESSAGE_TEXT_COLOR ? root.textColor : "#0000FF"
         horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
-        Layout.maximumWidth: root.contentMaxWidth
-        Layout.alignment: root.isRTL ? Qt.AlignRight : Qt.AlignLeft
+        // In whole pixels, as the text's own wrapping width; given here, so that its height is known at once.
+        width: Math.min(Math.ceil(implicitWidth), root.contentMaxWidth)
+        x: root.isRTL ? root.width - width : 0
     }
 }
