@@ -44,6 +44,12 @@ void openFromPush(Journey &journey, const QString &cardText)
     QVERIFY(journey.reaches("CardDetailsView"));
 }
 
+// What the compose bar shows.
+QString composed(const Journey &journey)
+{
+    return journey.value("commentText", "text").toString();
+}
+
 int commentCount()
 {
     const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
@@ -153,13 +159,20 @@ private slots:
         journey.screenshot("SelectedCommentActionCallout");
         journey.tap("editComment");
         QVERIFY(journey.reaches("EditTextCommentView"));
-        journey.fill("description", "I can water on Mondays and Thursdays");
+        // The editor opens with the cursor after the text, and sends line breaks as CR LF.
+        QVERIFY(journey.waitUntil([&] {
+            const QQuickItem *description = journey.item("description");
+            return description && description->hasActiveFocus();
+        }));
+        journey.type(" and\non Thursdays");
         journey.screenshot("EditTextCommentView");
         journey.tap("save");
         QVERIFY(journey.reaches("CardDetailsView"));
+        QCOMPARE(service.requests("New_EditComm").last()["NewMessage"],
+                 "I can water on Mondays and\r\non Thursdays");
         const auto card = WallModel::instance().cardsListViewVO()->selectedWallMessage();
-        QCOMPARE(card->commentsCollection().at(60)->messageText(), "I can water on Mondays and Thursdays");
-        QVERIFY(journey.sees("=I can water on Mondays and Thursdays"));
+        QCOMPARE(card->commentsCollection().at(60)->messageText(),
+                 "I can water on Mondays and\r\non Thursdays");
     }
 
     void aPollIsVotedInAndShowsItsResults()
@@ -242,16 +255,17 @@ private slots:
         fake<FakeMediaPicker>().queueFile(pictures::file("gate.jpg", pictures::jpeg({400, 300})));
         journey.tap("takeImage");
         QVERIFY(journey.reaches("EditPictureCommentView"));
-        journey.fill("description", "The gate at dusk");
+        journey.fill("description", "The gate\nat dusk");
         journey.screenshot("EditPictureCommentView");
         journey.tap("save");
         QVERIFY(journey.reaches("CardDetailsView"));
         QVERIFY(journey.waitUntil([&] { return commentCount() == before + 1; }));
-        QVERIFY(journey.sees("=The gate at dusk"));
+        QCOMPARE(service.requests("UploaderComm.ashx").last()["Descc"], "The gate\r\nat dusk");
+        QVERIFY(journey.sees("=The gate\nat dusk"));
         QVERIFY(journey.sees("openCommentFile/contentImage"));
 
         // Its author changes its text; the picture stays.
-        journey.longPress("=The gate at dusk");
+        journey.longPress("=The gate\nat dusk");
         journey.tap("editComment");
         QVERIFY(journey.reaches("EditPictureCommentView"));
         journey.fill("description", "The gate at dusk, from the lane");
@@ -324,6 +338,44 @@ private slots:
         QVERIFY2(residentMemory() - memory < 64 << 20,
                  qPrintable(QString("%1 MiB more").arg((residentMemory() - memory) >> 20)));
         journey.screenshot("CardDetailsView-thread-" + QString(QTest::currentDataTag()));
+    }
+
+    void aHalfWrittenCommentWaitsOverEveryEditorAndAFailedOneComesBackAheadOfIt()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, demo::cards::text);
+        journey.fill("commentText", "I will bring the boots");
+        journey.tap("sendComment");
+        QVERIFY(journey.sees("=I will bring the boots"));
+        journey.fill("commentText", "And a spade");
+        const auto comesBack = [&](const QString &editor) {
+            QVERIFY(journey.reaches(editor));
+            journey.pressBack();
+            QVERIFY(journey.reaches("CardDetailsView"));
+            QVERIFY(journey.sees("commentText"));
+            QCOMPARE(composed(journey), "And a spade");
+        };
+
+        journey.tap("cardActions");
+        journey.tap("editCard");
+        comesBack("EditCardView");
+        journey.longPress("=I will bring the boots");
+        journey.tap("editComment");
+        comesBack("EditTextCommentView");
+        fake<FakeMediaPicker>().queueFile(pictures::file("boots.jpg", pictures::jpeg({400, 300})));
+        journey.tap("takeImage");
+        comesBack("EditPictureCommentView");
+
+        // Unanswered, it comes back ahead of what was typed while it was on its way.
+        service.stall("New_AddComment", demo::Calls::All);
+        journey.tap("commentText");
+        journey.tap("sendComment");
+        QCOMPARE(composed(journey), QString());
+        journey.type("Or two");
+        fake<FakeClock>().advance(20s);
+        QVERIFY(journey.waitUntil([&] { return composed(journey) == "And a spade\nOr two"; }));
+        QCOMPARE(service.requests("New_AddComment").last()["input"], "And a spade");
     }
 
     // Tab goes through every control in reading order, Shift+Tab back, and each shows that it has the focus.

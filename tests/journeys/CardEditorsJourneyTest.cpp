@@ -94,10 +94,16 @@ private slots:
         garden.wall().changeCard(card.get());
         QVERIFY(journey.sees("=" + localeText("EditCardView.changeTextHeader")));
         QVERIFY(journey.seesNo("doNotification"));
-        journey.fill("description", "Compost comes on Tuesday.");
+        // The user goes on from the end of the text.
+        QVERIFY(journey.waitUntil([&] {
+            const QQuickItem *description = journey.item("description");
+            return description && description->hasActiveFocus();
+        }));
+        journey.type(" Thank you!");
         journey.tap("save");
         QVERIFY(journey.reaches("CardsView"));
-        QCOMPARE(card->longDescription(), "Compost comes on Tuesday.");
+        QCOMPARE(card->longDescription(),
+                 "Compost delivery on Monday.\r\nPlease keep the gate clear. Thank you!");
     }
 
     void aBadLinkKeepsWhatWasTyped()

@@ -1,6 +1,7 @@
 #include "model/model/RoomsModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/FakeClock.h"
 #include "support/FakeRuntime.h"
 #include "support/view/Journey.h"
 
@@ -9,6 +10,12 @@ namespace {
 int shownCards()
 {
     return RoomsModel::selectedRoom()->currentGroup()->wallMessages().count();
+}
+
+// What the compose bar shows.
+QString composed(const Journey &journey)
+{
+    return journey.value("commentText", "text").toString();
 }
 
 void openGarden(Journey &journey)
@@ -102,6 +109,70 @@ private slots:
         QVERIFY(journey.waitUntil(
             [&] { return journey.value("commentText", "text") == "The gate is open until six."; }));
         QCOMPARE(service.requests("New_AddFeedback").size(), 2);
+
+        // Two that go unanswered come back in the order in which they were written, ahead of what has been
+        // typed since, and the user goes on writing where they were.
+        service.stall("New_AddFeedback", demo::Calls::All);
+        journey.fill("commentText", "Tools are in the shed.\nThe big ones too.");
+        journey.tap("sendComment");
+        journey.type("Keys under the pot.");
+        journey.tap("sendComment");
+        QCOMPARE(journey.value("commentText", "text"), "");
+        journey.type("Back at noon");
+        fake<FakeClock>().advance(20s);
+        QVERIFY(journey.waitUntil([&] { return journey.toasts.size() == 3; }));
+        journey.type("!");
+        QCOMPARE(journey.value("commentText", "text"),
+                 "Tools are in the shed.\nThe big ones too.\nKeys under the pot.\nBack at noon!");
+        QCOMPARE(service.requests("New_AddFeedback").size(), 4);
+    }
+
+    void aDraftStaysInTheRoomAndSpaceWhereItWasTyped()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openGarden(journey);
+        const QString garden = "Seeds for the north beds";
+        journey.fill("commentText", garden);
+
+        journey.tap(QString("=") + demo::cards::text);
+        QVERIFY(journey.reaches("CardDetailsView"));
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
+        QCOMPARE(composed(journey), garden);
+
+        journey.tap("isMenuOpened");
+        journey.tap(QString("=") + demo::spaces::tools);
+        QVERIFY(journey.waitUntil(
+            [] { return RoomsModel::selectedRoom()->currentGroup()->groupName() == demo::spaces::tools; }));
+        QVERIFY(journey.sees("commentText"));
+        QCOMPARE(composed(journey), QString());
+        journey.fill("commentText", "Who has the rake?");
+        journey.pressBack();
+        QVERIFY(journey.waitUntil([] { return RoomsModel::selectedRoom()->currentGroup()->groupId() == 0; }));
+        QCOMPARE(composed(journey), garden);
+
+        // Another room shows neither, and posts only what was typed there.
+        journey.pressBack();
+        QVERIFY(journey.reaches("RoomsView"));
+        journey.tap(QString("=") + demo::rooms::chess);
+        QVERIFY(journey.reaches("CardsView"));
+        QCOMPARE(composed(journey), QString());
+        journey.fill("commentText", "Board night on Friday");
+        journey.tap("sendComment");
+        QVERIFY(journey.sees("=Board night on Friday"));
+        QCOMPARE(service.requests("New_AddFeedback").size(), 1);
+        QCOMPARE(service.requests("New_AddFeedback").last()["input"], "Board night on Friday");
+
+        journey.pressBack();
+        QVERIFY(journey.reaches("RoomsView"));
+        journey.tap(QString("=") + demo::rooms::garden);
+        QVERIFY(journey.reaches("CardsView"));
+        QVERIFY(journey.sees("commentText"));
+        QCOMPARE(composed(journey), garden);
+        journey.tap("isMenuOpened");
+        journey.tap(QString("=") + demo::spaces::tools);
+        QVERIFY(journey.waitUntil([&] { return composed(journey) == "Who has the rake?"; }));
     }
 
     void theCardMenuMutesCopiesAndDeletes()

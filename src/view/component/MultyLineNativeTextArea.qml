@@ -20,15 +20,31 @@ FocusScope {
     property real minHeight: 0
     property real maxHeight: Infinity
 
-    // The text changed while the user was in it.
+    // The text changed while the user was in it, other than by `showText`.
     signal textEdited
     // Ctrl+Enter.
     signal accepted
+
+    // Shows a text to go on writing, with the cursor at its end, as a one-line input puts it. The change is
+    // not the user's, so it raises no `textEdited`: the area holds line breaks as LF, and whoever handed over
+    // the text keeps it in its own form.
+    function showText(value: string) {
+        shown.isShowing = true;
+        area.text = value;
+        area.cursorPosition = area.length;
+        shown.isShowing = false;
+    }
 
     implicitWidth: 200
     implicitHeight: Math.min(maxHeight, Math.max(minHeight, area.implicitHeight))
     opacity: enabled ? 1 : 0.5
     Accessible.name: prompt
+
+    QtObject {
+        id: shown
+
+        property bool isShowing: false
+    }
 
     InputFrame {
         id: frame
@@ -73,7 +89,7 @@ FocusScope {
                     root.accepted();
             }
             onTextChanged: {
-                if (activeFocus)
+                if (activeFocus && !shown.isShowing)
                     root.textEdited();
             }
         }

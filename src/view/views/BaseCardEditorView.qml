@@ -65,7 +65,7 @@ BaseView {
             maxHeight: 8 * Theme.touchSize
             Layout.fillWidth: true
             // The editor's card stays for as long as its screen, so its text is read once.
-            Component.onCompleted: text = root.card?.description ?? ""
+            Component.onCompleted: showText(root.card?.description ?? "")
             onTextEdited: root.card.description = text
         }
 

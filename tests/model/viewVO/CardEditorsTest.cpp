@@ -1,8 +1,10 @@
+#include "controller/AppViewNavigator.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "controller/utils/StringUtils.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
+#include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/room/RoomVO.h"
@@ -12,6 +14,9 @@
 #include "model/vo/viewVO/cards/ImageCardStateVO.h"
 #include "model/vo/viewVO/cards/LinkCardStateVO.h"
 #include "model/vo/viewVO/cards/PollCardStateVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/login/LoginViewVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeClock.h"
 #include "support/FakeMediaPicker.h"
@@ -149,20 +154,75 @@ private slots:
     void failedQuickPostStaysOutOfAnotherSpace()
     {
         Wall garden;
-        garden.service.fail("New_AddFeedback");
+        garden.service.stall("New_AddFeedback");
         garden.post("For the main space");
-        // As if a switch of space had landed first.
-        garden.room->setCurrentGroup(garden.space(demo::spaces::tools));
+        garden.wall.setCardMessage("Typed meanwhile");
+        // The wall shows each space with its own text, as the user moves between them.
+        garden.enter(demo::spaces::tools);
+        garden.wall.followSpace();
+        QCOMPARE(garden.wall.cardMessage(), "");
+        garden.wall.setCardMessage("About the tools");
+
+        // No answer comes before the time-out.
+        fake<FakeClock>().advance(20s);
         QVERIFY(garden.client.showsToast(
             localeText("Command.AddCommentFaultWithMessage", {"For the main space"})));
-        QCOMPARE(garden.wall.cardMessage(), "");
+        QCOMPARE(garden.wall.cardMessage(), "About the tools");
 
-        // Back in the main space, it waits ahead of what was typed there since.
-        garden.wall.setCardMessage("Typed meanwhile");
-        garden.wall.takeBackUnsent(garden.room->generalGroup().get());
+        garden.room->setCurrentGroup(garden.room->generalGroup());
+        garden.wall.followSpace();
         QCOMPARE(garden.wall.cardMessage(), "For the main space\r\nTyped meanwhile");
-        garden.wall.takeBackUnsent(garden.room->generalGroup().get());
-        QCOMPARE(garden.wall.cardMessage(), "For the main space\r\nTyped meanwhile");
+        garden.room->setCurrentGroup(garden.space(demo::spaces::tools));
+        garden.wall.followSpace();
+        QCOMPARE(garden.wall.cardMessage(), "About the tools");
+    }
+
+    void signingOutForgetsEveryDraftAndEndsTheSending()
+    {
+        Wall garden;
+        CardDetailStateVO &details = *model().cardsDetailViewVO();
+        garden.service.stall("New_AddFeedback");
+        garden.post("For the main space");
+        garden.enter(demo::spaces::tools);
+        garden.wall.followSpace();
+        garden.wall.setCardMessage("About the tools");
+        fake<FakeClock>().advance(20s);
+        QVERIFY(garden.client.showsToast(
+            localeText("Command.AddCommentFaultWithMessage", {"For the main space"})));
+        garden.wall.goToCardDetails(
+            garden.card("The wheelbarrow has a new tyre.", garden.room->currentGroup().get()).get());
+        QVERIFY(garden.client.reaches("CardDetailsView"));
+        details.setCommentMessage("Half a comment");
+        // An editor's save on its way, which the sign-out silences.
+        garden.service.stall("New_AddFeedback");
+        garden.wall.createTextMessage();
+        QVERIFY(garden.client.reaches("EditCardView"));
+        model().alertCardStateVO()->changingCardVO()->setDescription("Never answered");
+        model().alertCardStateVO()->save();
+        QVERIFY(model().isCommentSending());
+
+        AppViewNavigator::instance().activeState()->logOut();
+        QVERIFY(!model().isCommentSending());
+        QVERIFY(garden.client.reaches("LoginView"));
+        LoginViewVO &login = *LoginModel::instance().loginViewVO();
+        login.setEmail(demo::people::omar);
+        login.setPassword(demo::people::password);
+        login.runLoginViaKamro();
+        RoomListViewVO &rooms = *RoomsModel::instance().roomListViewVO();
+        QVERIFY(garden.client.reaches("RoomsView") && test::waitUntil([&] { return rooms.roomsLoaded(); }));
+        rooms.selectRoom(
+            CollectionUtil::getObjectById(rooms.roomsCollection(), demo::rooms::garden, &RoomVO::courseName)
+                .get());
+        QVERIFY(garden.client.reaches("CardsView"));
+        garden.room = RoomsModel::selectedRoom();
+        QCOMPARE(garden.wall.cardMessage(), "");
+        garden.enter(demo::spaces::tools);
+        garden.wall.followSpace();
+        QCOMPARE(garden.wall.cardMessage(), "");
+        garden.wall.goToCardDetails(
+            garden.card("The wheelbarrow has a new tyre.", garden.room->currentGroup().get()).get());
+        QVERIFY(garden.client.reaches("CardDetailsView"));
+        QCOMPARE(details.commentMessage(), "");
     }
 
     void textEditorRefusesABlankAndChangesTheCardInPlace()

@@ -49,16 +49,26 @@ void BaseChangeCardCommand::execute()
     }
 }
 
-void BaseChangeCardCommand::onFaultHandler()
+bool BaseChangeCardCommand::preComplete(const kit::Result &result)
 {
     wallModel().setIsCommentSending(false);
+    return RemoteCommand::preComplete(result);
+}
+
+bool BaseChangeCardCommand::preFault(const kit::Result &result)
+{
+    wallModel().setIsCommentSending(false);
+    return RemoteCommand::preFault(result);
+}
+
+void BaseChangeCardCommand::onFaultHandler()
+{
     fail(localeText("Command.fail.connectionIssue"));
 }
 
 void BaseChangeCardCommand::onResultHandler(const QJsonValue &reply)
 {
     merge(reply);
-    wallModel().setIsCommentSending(false);
     onComplete();
 }
 
@@ -81,6 +91,8 @@ void SaveCardCommand::saveNewContent()
     m_savedCourseId = m_room->courseKey();
     m_savedGroupId = m_space->groupId();
     m_savedCardMessage = m_card->description();
+    if (isQuickPost())
+        m_post = wallModel().cardsListViewVO()->numberPost();
     service().saveTextCard(m_savedCourseId, *m_card, m_savedGroupId, resultHandler(), faultHandler());
 }
 
@@ -94,14 +106,12 @@ void SaveCardCommand::onFaultHandler()
     if (!isQuickPost())
         return BaseChangeCardCommand::onFaultHandler();
 
-    // Ahead of whatever has been typed since, and only where it was written: a space that the user has left
-    // keeps it until the wall shows that space again.
+    // Back into the space where it was written, which keeps it until the wall shows that space again.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
-    const auto room = selectedRoom();
-    if (room && room->courseKey() == m_savedCourseId && room->currentGroup()->groupId() == m_savedGroupId)
-        wallModel().cardsListViewVO()->putBackUnsent(text);
-    else if (m_space)
-        m_space->setCardMessage(CardsListViewVO::aheadOf(text, m_space->cardMessage()));
+    if (m_room && m_space) {
+        wallModel().cardsListViewVO()->putBackUnsent(
+            CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_post, text);
+    }
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
 }
 

@@ -17,6 +17,9 @@ protected:
     std::shared_ptr<BaseCardStateVO> saveCardStateVO() const;
 
     void execute() override;
+    // The editors' save buttons wait for the sending flag, so it comes down however the save ends.
+    bool preComplete(const kit::Result &result) override;
+    bool preFault(const kit::Result &result) override;
     // Posts m_card to m_space, with onResultHandler and onFaultHandler.
     virtual void saveNewContent() = 0;
     virtual void onFaultHandler();
@@ -42,7 +45,7 @@ private:
 };
 
 // Posts a text card, from its editor or from the wall's compose bar, or saves the changed text of a card.
-// A post from the compose bar that fails puts its text back, when the user is still where it was written.
+// A post from the compose bar that fails puts its text back into the space where it was written.
 class SaveCardCommand : public BaseChangeCardCommand
 {
 protected:
@@ -55,6 +58,8 @@ private:
     QString m_savedCardMessage;
     QString m_savedCourseId;
     double m_savedGroupId = 0;
+    // The post's number, by which the failed posts of the compose bar keep their order.
+    int m_post = 0;
 };
 
 // Posts a link or a link to a shared document, or saves a link card's changed text and address.

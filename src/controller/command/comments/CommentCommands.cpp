@@ -33,6 +33,8 @@ void SaveCommentCommand::execute()
     m_text = StringUtils::escapeCarriageReturn(details->commentMessage());
     if (!m_card || !m_room)
         return onFailure();
+    m_place = CardDetailStateVO::placeOf(m_room->courseId(), *m_card);
+    m_post = details->numberPost();
 
     service().saveComment(
         m_room->courseKey(), *m_card, m_text,
@@ -59,11 +61,9 @@ void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
 
 void SaveCommentCommand::onFailure()
 {
-    // Only into the bar that it came from, and never over what the user has typed since.
-    const auto details = state();
-    if (details->isActive() && m_card && details->selectedMessageVO() == m_card
-        && details->commentMessage().isEmpty())
-        details->setCommentMessage(m_text);
+    // Back to the card that it was written for, ahead of what the user has typed there since.
+    if (!m_place.isEmpty())
+        state()->putBackUnsent(m_place, m_post, m_text);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
 }
 

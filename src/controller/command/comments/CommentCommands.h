@@ -14,7 +14,8 @@ protected:
     std::shared_ptr<RoomVO> m_room;
 };
 
-// Posts the compose bar's text. The bar is emptied as the text goes out, and the text comes back if it fails.
+// Posts the compose bar's text. The bar is emptied as the text goes out, and the text comes back to the card
+// where it was written if it fails.
 class SaveCommentCommand : public BaseCommentCommand
 {
 protected:
@@ -27,6 +28,8 @@ private:
     void onFailure();
 
     QString m_text;
+    QString m_place;
+    int m_post = 0;
 };
 
 // Gives a comment a new text, from its editor. The busy flag stays up until the details show again, unless

@@ -20,8 +20,6 @@ class WallGroupVO : public BaseIdVO
     KIT_TRANSIENT_FIELD(double, badgeDelay, setBadgeDelay) // what is unread in cards that are not loaded
     KIT_TRANSIENT_FIELD(bool, isFullHistoryLoaded, setIsFullHistoryLoaded)
     KIT_TRANSIENT_FIELD(double, pageNumber, setPageNumber)
-    // A text that could not be posted here while the wall showed another space; it waits for this one.
-    KIT_TRANSIENT_FIELD(QString, cardMessage, setCardMessage)
     KIT_LIST_FIELD(WallMessageVO, wallMessages)
     KIT_TRANSIENT(wallMessages)
 

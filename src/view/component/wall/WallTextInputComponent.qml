@@ -2,7 +2,9 @@ import QtQuick
 import Kamro
 
 // The compose bar of the wall and of a card's thread. It sends nothing itself: the send button raises
-// `sendComment`, and the holder reads `commentText` and empties the bar or puts a text back.
+// `sendComment`, and the holder reads `commentText` and empties the bar or puts a text back. The holder keeps
+// what the user types from `commentEdited`, which a text set from outside does not raise: the area holds line
+// breaks as LF, and the holder's text keeps its own.
 Rectangle {
     id: root
 
@@ -15,10 +17,12 @@ Rectangle {
     readonly property real textAreaHeight: isWriting ? 65 : 30
 
     signal sendComment
+    // The user has changed `commentText`.
+    signal commentEdited
 
     onCommentTextChanged: {
         if (messageTextInput.text !== commentText)
-            messageTextInput.text = commentText;
+            messageTextInput.showText(commentText);
     }
 
     implicitHeight: Math.min(80, Math.max(52, textAreaHeight + 2 * 5))
@@ -37,7 +41,11 @@ Rectangle {
         horizontalPadding: 12
         prompt: Texts.get("WallTextInputComponent.messageTextInputPrompt")
         onTextChanged: root.commentText = text
-        onTextEdited: root.styleName = RTLHelper.isRTL(text) ? "wallTextInputRTL" : "wallTextInput"
+        onTextEdited: {
+            root.commentText = text;
+            root.styleName = RTLHelper.isRTL(text) ? "wallTextInputRTL" : "wallTextInput";
+            root.commentEdited();
+        }
         onAccepted: root.sendComment()
         onActiveFocusChanged: {
             if (!activeFocus)

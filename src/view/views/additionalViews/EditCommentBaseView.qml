@@ -58,10 +58,12 @@ BaseView {
 
             objectName: "description"
             focus: true
-            text: root.buffer?.description ?? ""
             prompt: Texts.get("messageTextInputPrompt")
             minHeight: 130
             Layout.fillWidth: true
+            // Read once, not bound: the save writes the text into the buffer as it goes out, with CR LF line
+            // breaks, which the area would turn back into LF.
+            Component.onCompleted: showText(root.buffer?.description ?? "")
             onTextEdited: {
                 if (root.buffer)
                     root.buffer.description = text;

@@ -17,7 +17,8 @@ BaseView {
     readonly property string roomTitle: !room ? "" : room.currentGroup.groupId === 0 ? room.courseName : room.currentGroup.groupName
     readonly property string kindTitle: !selectedMessage ? "" : Texts.get(selectedMessage.isRegularPoll ? "CardDetailsView.pollVoteView.taskHeader" : "CardDetailsView.pollVoteView.header")
 
-    // The compose bar shows the state's text, which the save command empties and may put back.
+    // The compose bar shows the state's text, which the save command empties and may put back, and which
+    // follows the bar as the user types.
     readonly property string commentMessage: viewState.commentMessage
 
     function onBackButton() {
@@ -37,6 +38,7 @@ BaseView {
 
     objectName: "CardDetailsView"
     onCommentMessageChanged: composeBar.commentText = commentMessage
+    onSelectedMessageChanged: viewState.followCard()
     bgColor: Theme.background
 
     ActionBar {
@@ -182,6 +184,7 @@ BaseView {
                     prompt: Texts.get("CardDetailsView.commentPrompt")
                     Layout.fillWidth: true
                     Layout.leftMargin: 4
+                    onCommentEdited: root.viewState.commentMessage = commentText
                     onSendComment: root.sendComment()
                 }
 

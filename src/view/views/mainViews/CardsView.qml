@@ -58,12 +58,11 @@ UserMenuBaseView {
             viewState.loadUsers();
     }
     bgColor: Theme.background
-    // Emptied at sending, and put back should the post fail.
+    // Emptied at sending, put back should the post fail, and the space's own text when another space shows.
     onSentMessageChanged: wallTextInputComponent.commentText = sentMessage
     onIsMenuOpenedChanged: viewState.isSpacesMenuOpened = isMenuOpened
     onIsUsersListOpenedChanged: viewState.isUsersMenuOpened = isUsersListOpened
-    onSpaceChanged: viewState.takeBackUnsent(space)
-    Component.onCompleted: viewState.takeBackUnsent(space)
+    onSpaceChanged: viewState.followSpace()
 
     menuContent: Rectangle {
         anchors.fill: parent
@@ -163,7 +162,7 @@ UserMenuBaseView {
 
             Layout.fillWidth: true
             // The state holds what is typed, so that a text that could not be posted comes back ahead of it.
-            onCommentTextChanged: root.viewState.cardMessage = commentText
+            onCommentEdited: root.viewState.cardMessage = commentText
             onSendComment: root.viewState.addTextCard()
         }
 

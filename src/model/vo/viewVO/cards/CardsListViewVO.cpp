@@ -153,6 +153,7 @@ void CardsListViewVO::onActive()
 {
     ConditionalUpdateViewStateVO::onActive();
     previousRoom = RoomsModel::selectedRoom();
+    followSpace();
 }
 
 void CardsListViewVO::onShow()
@@ -183,6 +184,10 @@ void CardsListViewVO::clearPersistData()
     previousRoom.reset();
     loadInfo.reset();
     setSelectedWallMessage(nullptr);
+    m_drafts.clear();
+    setCardMessage({});
+    // A save that the sign-out silenced never answers, and the editors wait for none.
+    WallModel::instance().setIsCommentSending(false);
 }
 
 #include "moc_CardsListViewVO.cpp"

@@ -5,6 +5,7 @@
 #include "model/vo/card/LoadWallCardsVo.h"
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/space/WallGroupVO.h"
+#include "model/vo/viewVO/ComposeDrafts.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
 
 class BaseCardStateVO;
@@ -16,8 +17,8 @@ class CardsListViewVO : public ConditionalUpdateViewStateVO, public IDrawingUplo
     KIT_QML_TYPE
     // The card whose details, menu or file is open.
     KIT_OBJECT_FIELD(WallMessageVO, selectedWallMessage, setSelectedWallMessage)
-    // The compose bar's text, which the bar follows as the user types and shows whenever it changes. Sending
-    // empties it, and a post that fails puts its text back ahead of whatever has been typed since.
+    // The compose bar's text for the space shown, which the bar follows as the user types and shows whenever
+    // it changes. Sending empties it; each other space keeps its own text meanwhile (see ComposeDrafts).
     KIT_FIELD(QString, cardMessage, setCardMessage)
     KIT_FIELD(bool, isSpacesMenuOpened, setIsSpacesMenuOpened)
     KIT_FIELD(bool, isUsersMenuOpened, setIsUsersMenuOpened)
@@ -70,11 +71,15 @@ public:
     Q_INVOKABLE void createLinkMessage(bool documentLink);
     // Posts the compose bar's text as a text card, without opening an editor.
     Q_INVOKABLE void addTextCard();
-    // A text that could not be posted goes back into the compose bar, ahead of what has been typed since.
-    void putBackUnsent(const QString &text);
-    // The wall calls this whenever it shows another space: what could not be posted there comes back.
-    Q_INVOKABLE void takeBackUnsent(WallGroupVO *space);
-    static QString aheadOf(const QString &text, const QString &typed);
+    // The compose bar takes up the text of the open room's current space, and keeps the one that it showed
+    // for the space before. The wall calls this whenever it shows another space.
+    Q_INVOKABLE void followSpace();
+    // Where a post of the compose bar is written.
+    static QString placeOf(const QString &courseId, double groupId);
+    // Numbers a post of the compose bar as it goes out.
+    int numberPost() { return m_drafts.numberPost(); }
+    // A post of the compose bar that failed goes back to the space where it was written.
+    void putBackUnsent(const QString &place, int post, const QString &text);
     // Opens the editor of the card's kind on its text. Polls and tasks have none.
     Q_INVOKABLE void changeCard(WallMessageVO *card);
 
@@ -132,6 +137,7 @@ private:
     static std::shared_ptr<MessageChangeVO> newBuffer(const QString &type);
 
     int m_destination = 0;
+    ComposeDrafts m_drafts;
     // The editor of each kind of card, by type word; built on the first edit.
     QHash<QString, kit::EventPtr> m_editStateEvents;
 };

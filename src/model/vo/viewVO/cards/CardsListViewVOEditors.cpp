@@ -2,7 +2,9 @@
 #include "controller/command/fileSelect/SelectCommands.h"
 #include "controller/utils/StringUtils.h"
 #include "model/consts/enums/MessageType.h"
+#include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 
@@ -74,22 +76,21 @@ void CardsListViewVO::addTextCard()
     editor.setIsSilent(false);
 }
 
-QString CardsListViewVO::aheadOf(const QString &text, const QString &typed)
+void CardsListViewVO::followSpace()
 {
-    return typed.isEmpty() ? text : text + "\r\n" + typed;
+    const auto room = RoomsModel::selectedRoom();
+    setCardMessage(m_drafts.moveTo(
+        room ? placeOf(room->courseId(), room->currentGroup()->groupId()) : QString(), m_cardMessage));
 }
 
-void CardsListViewVO::putBackUnsent(const QString &text)
+QString CardsListViewVO::placeOf(const QString &courseId, double groupId)
 {
-    setCardMessage(aheadOf(text, m_cardMessage));
+    return courseId + '/' + kit::toText(groupId);
 }
 
-void CardsListViewVO::takeBackUnsent(WallGroupVO *space)
+void CardsListViewVO::putBackUnsent(const QString &place, int post, const QString &text)
 {
-    if (space && !space->cardMessage().isEmpty()) {
-        putBackUnsent(space->cardMessage());
-        space->setCardMessage({});
-    }
+    setCardMessage(m_drafts.putBack(place, post, text, m_cardMessage));
 }
 
 void CardsListViewVO::changeCard(WallMessageVO *card)

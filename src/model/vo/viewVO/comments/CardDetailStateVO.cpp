@@ -83,6 +83,27 @@ void CardDetailStateVO::sendComment(const QString &text)
         Commands::run<SaveCommentCommand>(this);
 }
 
+void CardDetailStateVO::followCard()
+{
+    const auto card = selectedMessageVO();
+    const auto room = RoomsModel::selectedRoom();
+    setCommentMessage(
+        m_drafts.moveTo(card && room ? placeOf(room->courseId(), *card) : QString(), m_commentMessage));
+}
+
+QString CardDetailStateVO::placeOf(const QString &courseId, const WallMessageVO &card)
+{
+    const CardIdentity identity = card.identity();
+    return QStringList{courseId, kit::toText(identity.poolId), kit::toText(identity.feedbackId),
+                       identity.mediaId}
+        .join('/');
+}
+
+void CardDetailStateVO::putBackUnsent(const QString &place, int post, const QString &text)
+{
+    setCommentMessage(m_drafts.putBack(place, post, text, m_commentMessage));
+}
+
 void CardDetailStateVO::changeComment(WallCommentVO *comment)
 {
     if (!comment)
@@ -156,6 +177,7 @@ void CardDetailStateVO::onActive()
 {
     ConditionalUpdateViewStateVO::onActive();
     m_clearing.stop();
+    followCard();
 }
 
 void CardDetailStateVO::onInactive()
@@ -180,6 +202,7 @@ void CardDetailStateVO::clearPersistData()
 {
     needUpdate = true;
     loadCommentsInfo.reset();
+    m_drafts.clear();
     setCommentMessage({});
     clearViewState();
 }

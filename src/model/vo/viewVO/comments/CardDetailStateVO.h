@@ -5,6 +5,7 @@
 #include "model/vo/UploadingFileVO.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "model/vo/comment/WallCommentVO.h"
+#include "model/vo/viewVO/ComposeDrafts.h"
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
 #include "model/vo/viewVO/ScreenRequest.h"
 #include "platform/Timer.h"
@@ -20,7 +21,9 @@ class CardDetailStateVO : public ConditionalUpdateViewStateVO,
     KIT_QML_TYPE
     Q_MOC_INCLUDE("model/vo/card/WallMessageVO.h")
     Q_PROPERTY(UploadingFileVO *uploadingFileVO READ uploadingFileRecord NOTIFY uploadingFileVOChanged)
-    KIT_FIELD(QString, commentMessage, setCommentMessage)                        // what the compose bar shows
+    // The compose bar's text for the card shown, which the bar follows as the user types and shows whenever
+    // it changes. Each other card keeps its own text meanwhile (see ComposeDrafts).
+    KIT_FIELD(QString, commentMessage, setCommentMessage)
     KIT_OBJECT_FIELD(WallCommentVO, selectedWallComment, setSelectedWallComment) // the one pressed and held
     KIT_FIELD(bool, isPollVoteState, setIsPollVoteState)    // the vote form shows in place of the thread
     Q_PROPERTY(int refreshDelay READ refreshDelay CONSTANT) // between background loads of the thread
@@ -36,6 +39,15 @@ public:
     Q_INVOKABLE void copyComment() const;
     // Sends `commentMessage`, unless the text is blank.
     Q_INVOKABLE void sendComment(const QString &text = {});
+    // The compose bar takes up the text of the card shown, and keeps the one that it showed for the card
+    // before.
+    Q_INVOKABLE void followCard();
+    // Where a comment of the compose bar is written.
+    static QString placeOf(const QString &courseId, const WallMessageVO &card);
+    // Numbers a comment of the compose bar as it goes out.
+    int numberPost() { return m_drafts.numberPost(); }
+    // A comment that failed goes back to the card where it was written.
+    void putBackUnsent(const QString &place, int post, const QString &text);
     Q_INVOKABLE void changeComment(WallCommentVO *comment);
     Q_INVOKABLE void uploadNewImage(bool fromGallery = true);
     Q_INVOKABLE void uploadNewVideo();
@@ -82,4 +94,5 @@ private:
     std::shared_ptr<UploadingFileVO> m_uploadingFileVO = std::make_shared<UploadingFileVO>();
     platform::Timer m_clearing;
     ScreenRequest m_request;
+    ComposeDrafts m_drafts;
 };
