@@ -182,7 +182,10 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
     const QString key = text + '_' + QString::number(fontSize) + (hasEmojiHost() ? "" : "_");
     if (const auto found = textMap().constFind(key); found != textMap().cend())
         return *found;
-    const QString markup = formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize));
+    // Blanks show as typed, as they do in a plain label: runs of them, those that begin a line, and tabs.
+    const QString markup = "<span style=\"white-space: pre-wrap\">"
+                           + formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize))
+                           + "</span>";
     textMap().insert(key, markup);
     return markup;
 }
@@ -209,7 +212,20 @@ QString LinkTextConverter::replaceEmoticons(const QString &text, int fontSize)
     }
     for (qsizetype index = 1; index < count; ++index) {
         QChar current = text.at(index);
-        if (current.isLowSurrogate() && previous.isHighSurrogate()) {
+        // Since the text's own ">" are escaped, one before a mark ends a line break, which the mark leaves
+        // whole: a selector there has no character to choose a form for and is dropped, and a keycap mark
+        // stands by itself.
+        const bool isAfterLineBreak = previous == '>';
+        if (isAfterLineBreak && current == EMOJI_VARIATION_SELECTOR) {
+            copyUpTo(index);
+            start = index + 1;
+            continue;
+        }
+        if (isAfterLineBreak && current == COMBINING_ENCLOSING_KEYCAP) {
+            copyUpTo(index);
+            picture(unitCode(current));
+            start = index + 1;
+        } else if (current.isLowSurrogate() && previous.isHighSurrogate()) {
             copyUpTo(index - 1);
             const QString code = codeText(QChar::surrogateToUcs4(previous, current));
             const auto second = FLAG_FIRST_SECOND_CHAR_MAP.constFind(code);

@@ -14,6 +14,12 @@ QString anchor(const QString &target, const QString &text)
     return QString("<a href=\"%1\"><font color=\"#0000FF\">%2</font></a>").arg(target, text);
 }
 
+// As the converter hands out every text that is not empty, so that its blanks show as typed.
+QString asTyped(const QString &markup)
+{
+    return "<span style=\"white-space: pre-wrap\">" + markup + "</span>";
+}
+
 QString fromCodePoints(std::initializer_list<char32_t> codePoints)
 {
     return QString::fromUcs4(std::data(codePoints), qsizetype(codePoints.size()));
@@ -33,7 +39,7 @@ private slots:
     {
         qunsetenv("KAMRO_EMOJI_URL");
         const QString keycap = "1\uFE0F\u20E3";
-        QCOMPARE(LinkTextConverter::getHtmlString("a\u2702 " + keycap), "a\u2702 1\u20E3");
+        QCOMPARE(LinkTextConverter::getHtmlString("a\u2702 " + keycap), asTyped("a\u2702 1\u20E3"));
         qputenv("KAMRO_EMOJI_URL", "http://emoji.example/");
     }
 
@@ -81,18 +87,25 @@ private slots:
             << "http://a.b/?x=1&y=2" << anchor("http://a.b/?x=1&amp;y=2", "http://a.b/?x=1&amp;y=2");
         QTest::newRow("no tag in a link")
             << "http://a.b/<img>" << anchor("http://a.b/", "http://a.b/") + "&lt;img&gt;";
+        QTest::newRow("selector after a line break") << "a\n\uFE0Fb"
+                                                     << "a<br/>b";
+        QTest::newRow("keycap mark after a line break") << "a\r\n\u20E3"
+                                                        << "a<br/>" + picture("20e3");
+        QTest::newRow("keycap as typed after a line break") << "a\n\uFE0F\u20E3"
+                                                            << "a<br/>" + picture("20e3");
     }
 
     void convertsTextAsTyped()
     {
         QFETCH(QString, text);
-        QTEST(LinkTextConverter::getHtmlString(text), "markup");
+        QFETCH(QString, markup);
+        QCOMPARE(LinkTextConverter::getHtmlString(text), text.isEmpty() ? markup : asTyped(markup));
     }
 
     void picturesTakeTheSizeOfTheirText()
     {
         QCOMPARE(LinkTextConverter::getHtmlString("\u00A9", 15),
-                 "<img src=\"emoji:a9\" width=\"15\" height=\"15\" align=\"middle\">");
+                 asTyped("<img src=\"emoji:a9\" width=\"15\" height=\"15\" align=\"middle\">"));
     }
 
     void opensOnlyTheWebsSchemes()

@@ -71,6 +71,27 @@ private slots:
         QVERIFY(field->implicitWidth() < 300);
     }
 
+    // Blanks show as in the wall's plain rows, beside links and emoji too.
+    void showsTheTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("runs of blanks and a line that begins with some") << "kiwi   fig\n  plum";
+        QTest::newRow("tabs") << "\tkiwi\t\tfig";
+        QTest::newRow("blanks at both ends") << "   plum  ";
+        QTest::newRow("blanks beside a link and an emoji")
+            << QString::fromUtf8("fig  www.Garden.example  🌱  plum");
+    }
+
+    void showsTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        const AppFixture app;
+        Stage stage;
+        QQuickItem *field = stage.show("LinkTextField { width: 340 }", {{"source", text}});
+        QCOMPARE(documentOf(*field).toPlainText(), text);
+    }
+
     void linksOpenTakeTheirColourAndRightToLeftTextKeepsItsSide()
     {
         const AppFixture app;
