@@ -37,7 +37,10 @@ const QHash<QString, QString> FLAG_FIRST_SECOND_CHAR_MAP{
     {"1f1eb", "1f1f7"}, {"1f1ea", "1f1f8"}, {"1f1ee", "1f1f9"}, {"1f1fa", "1f1f8"}, {"1f1f7", "1f1fa"},
 };
 
-constexpr QStringView LINE_BREAK = u"<br/>";
+// Where blanks keep their place, a line break of the markup breaks the display's line too, and begins a
+// paragraph of its own: a paragraph is read in at a cost that grows with its length at every picture, so
+// lines joined by "<br/>" would make a long text with emoji slow to show.
+constexpr QChar LINE_BREAK = '\n';
 
 // Kept for the run, as the pictures' markup is.
 QHash<QString, QString> &textMap()
@@ -212,10 +215,9 @@ QString LinkTextConverter::replaceEmoticons(const QString &text, int fontSize)
     }
     for (qsizetype index = 1; index < count; ++index) {
         QChar current = text.at(index);
-        // Since the text's own ">" are escaped, one before a mark ends a line break, which the mark leaves
-        // whole: a selector there has no character to choose a form for and is dropped, and a keycap mark
-        // stands by itself.
-        const bool isAfterLineBreak = previous == '>';
+        // A mark at the start of a line leaves the line break whole: a selector there has no character to
+        // choose a form for and is dropped, and a keycap mark stands by itself.
+        const bool isAfterLineBreak = previous == LINE_BREAK;
         if (isAfterLineBreak && current == EMOJI_VARIATION_SELECTOR) {
             copyUpTo(index);
             start = index + 1;

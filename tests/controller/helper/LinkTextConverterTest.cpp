@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("markup shows as typed") << "<b>&amp;</b> \"x\""
                                                << "&lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;";
         QTest::newRow("line breaks") << "a\r\nb\nc\rd"
-                                     << "a<br/>b<br/>c<br/>d";
+                                     << "a\nb\nc\nd";
         QTest::newRow("outside the basic plane")
             << fromCodePoints({'a', 0x1F1E9, 'b'}) << "a" + picture("1f1e9") + "b";
         QTest::newRow("single unit") << "\u00A9 \u2702" << picture("a9") + " " + picture("2702");
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("end of a sentence") << "www.a.b." << anchor("http://www.a.b", "www.a.b") + ".";
         QTest::newRow("path takes the dot") << "www.a.b/c." << anchor("http://www.a.b/c.", "www.a.b/c.");
         QTest::newRow("after a line break") << "x\nwww.a.b"
-                                            << "x<br/>" + anchor("http://www.a.b", "www.a.b");
+                                            << "x\n" + anchor("http://www.a.b", "www.a.b");
         QTest::newRow("after a picture")
             << "\u2702www.a.b" << picture("2702") + anchor("http://www.a.b", "www.a.b");
         QTest::newRow("no quote in a link")
@@ -88,11 +88,11 @@ private slots:
         QTest::newRow("no tag in a link")
             << "http://a.b/<img>" << anchor("http://a.b/", "http://a.b/") + "&lt;img&gt;";
         QTest::newRow("selector after a line break") << "a\n\uFE0Fb"
-                                                     << "a<br/>b";
+                                                     << "a\nb";
         QTest::newRow("keycap mark after a line break") << "a\r\n\u20E3"
-                                                        << "a<br/>" + picture("20e3");
+                                                        << "a\n" + picture("20e3");
         QTest::newRow("keycap as typed after a line break") << "a\n\uFE0F\u20E3"
-                                                            << "a<br/>" + picture("20e3");
+                                                            << "a\n" + picture("20e3");
     }
 
     void convertsTextAsTyped()

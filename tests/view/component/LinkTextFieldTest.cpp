@@ -86,6 +86,8 @@ private slots:
         QTextDocument &document = documentOf(*field);
         const auto *pictures = field->findChild<LinkTextDocument *>();
         QCOMPARE(LinkTextDocument::pictureCodes(pictures->markup()), (QStringList{"1f331", "1f600", "2764"}));
+        // Each line is a paragraph, read in and laid out by itself.
+        QCOMPARE(document.blockCount(), 301);
 
         // The seedling is drawn once it arrives, in the same blocks: the text was not read in again.
         document.firstBlock().setUserState(1);
