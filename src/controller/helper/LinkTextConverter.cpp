@@ -2,7 +2,6 @@
 
 #include "controller/utils/WallRowUtil.h"
 #include "platform/IRuntime.h"
-#include "platform/Settings.h"
 
 #include <QHash>
 #include <QUrl>
@@ -182,7 +181,7 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
         return {};
     fontSize = fontSize > 0 ? fontSize : DEFAULT_FONT_SIZE;
 
-    const QString key = text + '_' + QString::number(fontSize) + (hasEmojiHost() ? "" : "_");
+    const QString key = text + '_' + QString::number(fontSize);
     if (const auto found = textMap().constFind(key); found != textMap().cend())
         return *found;
     // Blanks show as typed, as they do in a plain label: runs of them, those that begin a line, and tabs.
@@ -308,29 +307,16 @@ QString LinkTextConverter::codeText(char32_t codePoint)
 
 QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
 {
-    // Without a host of pictures the characters stay, for the emoji font to draw.
-    const bool hasPictures = hasEmojiHost();
-    const QString key = code + '_' + QString::number(fontSize) + (hasPictures ? "" : "_");
+    const QString key = code + '_' + QString::number(fontSize);
     if (const auto found = emoticonMap().constFind(key); found != emoticonMap().cend())
         return *found;
-    if (!hasPictures) {
-        QString characters;
-        for (const QString &part : code.split('-')) {
-            const char32_t codePoint = part.toUInt(nullptr, 16);
-            characters += QString::fromUcs4(&codePoint, 1);
-        }
-        return *emoticonMap().insert(key, characters);
-    }
+    // A picture also while no host of pictures is set: the emoji font then draws each once, where a layout of
+    // its characters would decode the font's colour bitmap of every one of them, every time.
     // Centred on the line, as the characters would stand.
     return *emoticonMap().insert(key,
                                  QString("<img src=\"emoji:%1\" width=\"%2\" height=\"%2\" align=\"middle\">")
                                      .arg(code)
                                      .arg(fontSize));
-}
-
-bool LinkTextConverter::hasEmojiHost()
-{
-    return !platform::setting(platform::Setting::EmojiUrl).isEmpty();
 }
 
 QString LinkTextConverter::linkTarget(const QString &address)

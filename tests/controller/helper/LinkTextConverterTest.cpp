@@ -32,17 +32,6 @@ class LinkTextConverterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("KAMRO_EMOJI_URL", "http://emoji.example/"); }
-    void cleanupTestCase() { qunsetenv("KAMRO_EMOJI_URL"); }
-
-    void withoutAHostEmojiStayCharacters()
-    {
-        qunsetenv("KAMRO_EMOJI_URL");
-        const QString keycap = "1\uFE0F\u20E3";
-        QCOMPARE(LinkTextConverter::getHtmlString("a\u2702 " + keycap), asTyped("a\u2702 1\u20E3"));
-        qputenv("KAMRO_EMOJI_URL", "http://emoji.example/");
-    }
-
     void convertsTextAsTyped_data()
     {
         QTest::addColumn<QString>("text");

@@ -114,7 +114,9 @@ private slots:
         const AppFixture app;
         Stage stage;
         QQuickItem *field = stage.show("LinkTextField { width: 340 }", {{"source", text}});
-        QCOMPARE(documentOf(*field).toPlainText(), text);
+        // Where the emoji stands as a picture.
+        QCOMPARE(documentOf(*field).toPlainText(),
+                 QString(text).replace(QString::fromUtf8("🌱"), QString(QChar::ObjectReplacementCharacter)));
     }
 
     void linksOpenTakeTheirColourAndRightToLeftTextKeepsItsSide()

@@ -16,7 +16,7 @@ private slots:
     void aLongTextIsLaidOutWholeOnlyWhenShownWhole()
     {
         const AppFixture app;
-        const QString text = QString::fromUtf8("Kiwi, fig and plum 🌱 ").repeated(2000);
+        const QString text = QString("Kiwi, fig and plum. ").repeated(2000);
         const auto card = rows::as<WallMessageVO>(rows::card({.text = text}));
         Stage stage;
         stage.show("MessageTextPreviewer { width: 360 }",
