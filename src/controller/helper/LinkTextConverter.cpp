@@ -2,7 +2,6 @@
 
 #include "controller/utils/WallRowUtil.h"
 #include "platform/IRuntime.h"
-#include "platform/Settings.h"
 
 #include <QHash>
 #include <QUrl>
@@ -37,7 +36,10 @@ const QHash<QString, QString> FLAG_FIRST_SECOND_CHAR_MAP{
     {"1f1eb", "1f1f7"}, {"1f1ea", "1f1f8"}, {"1f1ee", "1f1f9"}, {"1f1fa", "1f1f8"}, {"1f1f7", "1f1fa"},
 };
 
-constexpr QStringView LINE_BREAK = u"<br/>";
+// Where blanks keep their place, a line break of the markup breaks the display's line too, and begins a
+// paragraph of its own: a paragraph is read in at a cost that grows with its length at every picture, so
+// lines joined by "<br/>" would make a long text with emoji slow to show.
+constexpr QChar LINE_BREAK = '\n';
 
 // Kept for the run, as the pictures' markup is.
 QHash<QString, QString> &textMap()
@@ -179,10 +181,13 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
         return {};
     fontSize = fontSize > 0 ? fontSize : DEFAULT_FONT_SIZE;
 
-    const QString key = text + '_' + QString::number(fontSize) + (hasEmojiHost() ? "" : "_");
+    const QString key = text + '_' + QString::number(fontSize);
     if (const auto found = textMap().constFind(key); found != textMap().cend())
         return *found;
-    const QString markup = formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize));
+    // Blanks show as typed, as they do in a plain label: runs of them, those that begin a line, and tabs.
+    const QString markup = "<span style=\"white-space: pre-wrap\">"
+                           + formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize))
+                           + "</span>";
     textMap().insert(key, markup);
     return markup;
 }
@@ -209,7 +214,19 @@ QString LinkTextConverter::replaceEmoticons(const QString &text, int fontSize)
     }
     for (qsizetype index = 1; index < count; ++index) {
         QChar current = text.at(index);
-        if (current.isLowSurrogate() && previous.isHighSurrogate()) {
+        // A mark at the start of a line leaves the line break whole: a selector there has no character to
+        // choose a form for and is dropped, and a keycap mark stands by itself.
+        const bool isAfterLineBreak = previous == LINE_BREAK;
+        if (isAfterLineBreak && current == EMOJI_VARIATION_SELECTOR) {
+            copyUpTo(index);
+            start = index + 1;
+            continue;
+        }
+        if (isAfterLineBreak && current == COMBINING_ENCLOSING_KEYCAP) {
+            copyUpTo(index);
+            picture(unitCode(current));
+            start = index + 1;
+        } else if (current.isLowSurrogate() && previous.isHighSurrogate()) {
             copyUpTo(index - 1);
             const QString code = codeText(QChar::surrogateToUcs4(previous, current));
             const auto second = FLAG_FIRST_SECOND_CHAR_MAP.constFind(code);
@@ -290,29 +307,16 @@ QString LinkTextConverter::codeText(char32_t codePoint)
 
 QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
 {
-    // Without a host of pictures the characters stay, for the emoji font to draw.
-    const bool hasPictures = hasEmojiHost();
-    const QString key = code + '_' + QString::number(fontSize) + (hasPictures ? "" : "_");
+    const QString key = code + '_' + QString::number(fontSize);
     if (const auto found = emoticonMap().constFind(key); found != emoticonMap().cend())
         return *found;
-    if (!hasPictures) {
-        QString characters;
-        for (const QString &part : code.split('-')) {
-            const char32_t codePoint = part.toUInt(nullptr, 16);
-            characters += QString::fromUcs4(&codePoint, 1);
-        }
-        return *emoticonMap().insert(key, characters);
-    }
+    // A picture also while no host of pictures is set: the emoji font then draws each once, where a layout of
+    // its characters would decode the font's colour bitmap of every one of them, every time.
     // Centred on the line, as the characters would stand.
     return *emoticonMap().insert(key,
                                  QString("<img src=\"emoji:%1\" width=\"%2\" height=\"%2\" align=\"middle\">")
                                      .arg(code)
                                      .arg(fontSize));
-}
-
-bool LinkTextConverter::hasEmojiHost()
-{
-    return !platform::setting(platform::Setting::EmojiUrl).isEmpty();
 }
 
 QString LinkTextConverter::linkTarget(const QString &address)

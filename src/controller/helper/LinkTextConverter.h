@@ -24,9 +24,8 @@ public:
     static QString formatLinks(const QString &markup);
     // A code point as the emoji set names it: lower-case hexadecimal, without leading zeros.
     static QString codeText(char32_t codePoint);
-    // The picture of a code, or its characters while no host of emoji pictures is set.
+    // The picture of a code, from the emoji set or else drawn in the system's emoji font.
     static QString getEmotionString(const QString &code, int fontSize);
-    static bool hasEmojiHost();
     // Where a link leads: "http://" is put before "www.", and the scheme and the host are in lower case.
     static QString linkTarget(const QString &address);
     // Opens an address by the wall's rule on schemes; answers false for one that is not opened.

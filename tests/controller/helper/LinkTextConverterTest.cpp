@@ -14,6 +14,12 @@ QString anchor(const QString &target, const QString &text)
     return QString("<a href=\"%1\"><font color=\"#0000FF\">%2</font></a>").arg(target, text);
 }
 
+// As the converter hands out every text that is not empty, so that its blanks show as typed.
+QString asTyped(const QString &markup)
+{
+    return "<span style=\"white-space: pre-wrap\">" + markup + "</span>";
+}
+
 QString fromCodePoints(std::initializer_list<char32_t> codePoints)
 {
     return QString::fromUcs4(std::data(codePoints), qsizetype(codePoints.size()));
@@ -26,17 +32,6 @@ class LinkTextConverterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("KAMRO_EMOJI_URL", "http://emoji.example/"); }
-    void cleanupTestCase() { qunsetenv("KAMRO_EMOJI_URL"); }
-
-    void withoutAHostEmojiStayCharacters()
-    {
-        qunsetenv("KAMRO_EMOJI_URL");
-        const QString keycap = "1\uFE0F\u20E3";
-        QCOMPARE(LinkTextConverter::getHtmlString("a\u2702 " + keycap), "a\u2702 1\u20E3");
-        qputenv("KAMRO_EMOJI_URL", "http://emoji.example/");
-    }
-
     void convertsTextAsTyped_data()
     {
         QTest::addColumn<QString>("text");
@@ -47,7 +42,7 @@ private slots:
         QTest::newRow("markup shows as typed") << "<b>&amp;</b> \"x\""
                                                << "&lt;b&gt;&amp;amp;&lt;/b&gt; &quot;x&quot;";
         QTest::newRow("line breaks") << "a\r\nb\nc\rd"
-                                     << "a<br/>b<br/>c<br/>d";
+                                     << "a\nb\nc\nd";
         QTest::newRow("outside the basic plane")
             << fromCodePoints({'a', 0x1F1E9, 'b'}) << "a" + picture("1f1e9") + "b";
         QTest::newRow("single unit") << "\u00A9 \u2702" << picture("a9") + " " + picture("2702");
@@ -72,7 +67,7 @@ private slots:
         QTest::newRow("end of a sentence") << "www.a.b." << anchor("http://www.a.b", "www.a.b") + ".";
         QTest::newRow("path takes the dot") << "www.a.b/c." << anchor("http://www.a.b/c.", "www.a.b/c.");
         QTest::newRow("after a line break") << "x\nwww.a.b"
-                                            << "x<br/>" + anchor("http://www.a.b", "www.a.b");
+                                            << "x\n" + anchor("http://www.a.b", "www.a.b");
         QTest::newRow("after a picture")
             << "\u2702www.a.b" << picture("2702") + anchor("http://www.a.b", "www.a.b");
         QTest::newRow("no quote in a link")
@@ -81,18 +76,25 @@ private slots:
             << "http://a.b/?x=1&y=2" << anchor("http://a.b/?x=1&amp;y=2", "http://a.b/?x=1&amp;y=2");
         QTest::newRow("no tag in a link")
             << "http://a.b/<img>" << anchor("http://a.b/", "http://a.b/") + "&lt;img&gt;";
+        QTest::newRow("selector after a line break") << "a\n\uFE0Fb"
+                                                     << "a\nb";
+        QTest::newRow("keycap mark after a line break") << "a\r\n\u20E3"
+                                                        << "a\n" + picture("20e3");
+        QTest::newRow("keycap as typed after a line break") << "a\n\uFE0F\u20E3"
+                                                            << "a\n" + picture("20e3");
     }
 
     void convertsTextAsTyped()
     {
         QFETCH(QString, text);
-        QTEST(LinkTextConverter::getHtmlString(text), "markup");
+        QFETCH(QString, markup);
+        QCOMPARE(LinkTextConverter::getHtmlString(text), text.isEmpty() ? markup : asTyped(markup));
     }
 
     void picturesTakeTheSizeOfTheirText()
     {
         QCOMPARE(LinkTextConverter::getHtmlString("\u00A9", 15),
-                 "<img src=\"emoji:a9\" width=\"15\" height=\"15\" align=\"middle\">");
+                 asTyped("<img src=\"emoji:a9\" width=\"15\" height=\"15\" align=\"middle\">"));
     }
 
     void opensOnlyTheWebsSchemes()

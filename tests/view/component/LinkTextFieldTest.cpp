@@ -6,8 +6,10 @@
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
+#include "view/component/text/LinkTextDocument.h"
 
 #include <QQuickTextDocument>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -69,6 +71,52 @@ private slots:
         QCOMPARE(document.toPlainText(), QString::fromUtf8("Beds \uFFFC, sun \uFFFC <b>&amp;</b>"));
         // The label is as wide as its text, not as its room.
         QVERIFY(field->implicitWidth() < 300);
+    }
+
+    // A long text names the same few emoji again and again.
+    void eachEmojiIsOnePictureAndOneThatArrivesLeavesTheTextAsItIs()
+    {
+        const AppFixture app;
+        const EmojiHost host;
+        QString text;
+        for (int line = 0; line < 300; ++line)
+            text += QString::fromUtf8("Beds 🌱 sun 😀 rain ❤️ www.garden.example\n");
+        Stage stage;
+        QQuickItem *field = stage.show("LinkTextField { width: 340 }", {{"source", text}});
+        QTextDocument &document = documentOf(*field);
+        const auto *pictures = field->findChild<LinkTextDocument *>();
+        QCOMPARE(LinkTextDocument::pictureCodes(pictures->markup()), (QStringList{"1f331", "1f600", "2764"}));
+        // Each line is a paragraph, read in and laid out by itself.
+        QCOMPARE(document.blockCount(), 301);
+
+        // The seedling is drawn once it arrives, in the same blocks: the text was not read in again.
+        document.firstBlock().setUserState(1);
+        QVERIFY(stage.waitUntil([&] { return shows(stage.window().grabWindow(), QColor(0x77B255)); }));
+        QCOMPARE(document.firstBlock().userState(), 1);
+        QCOMPARE(pictures->links().size(), 300);
+    }
+
+    // Blanks show as in the wall's plain rows, beside links and emoji too.
+    void showsTheTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("runs of blanks and a line that begins with some") << "kiwi   fig\n  plum";
+        QTest::newRow("tabs") << "\tkiwi\t\tfig";
+        QTest::newRow("blanks at both ends") << "   plum  ";
+        QTest::newRow("blanks beside a link and an emoji")
+            << QString::fromUtf8("fig  www.Garden.example  🌱  plum");
+    }
+
+    void showsTheTextAsTyped()
+    {
+        QFETCH(QString, text);
+        const AppFixture app;
+        Stage stage;
+        QQuickItem *field = stage.show("LinkTextField { width: 340 }", {{"source", text}});
+        // Where the emoji stands as a picture.
+        QCOMPARE(documentOf(*field).toPlainText(),
+                 QString(text).replace(QString::fromUtf8("🌱"), QString(QChar::ObjectReplacementCharacter)));
     }
 
     void linksOpenTakeTheirColourAndRightToLeftTextKeepsItsSide()

@@ -12,12 +12,28 @@ Rectangle {
     default property alias messagePreviewContent: content.data
     // The card's text, 3 lines high while collapsed.
     property LinkTextField messageLabel
+    // The whole of the text that the label shows; each kind names it.
+    property string messageText
+    // While collapsed, the label is given only the beginning of a long text, still far more than its 3 lines
+    // hold, as the wall's rows are: a text may be long beyond reading, and laying all of it out only to show
+    // its start would hold the screen up.
+    readonly property string shownMessageText: isMessageCollapsed ? beginningOf(messageText) : messageText
+    readonly property bool isMessageTextCut: shownMessageText.length < messageText.length
     property real maxContentHeight: Math.max(Window.width, Window.height) / 3 + 60
     property int maxMessageTextLines: isMessageCollapsed ? 3 : 0
     property bool isMessageCollapsed: true
     property bool isMessageCollapsible: false
     property bool showBottomSeparator: true
     readonly property bool isRTL: RTLHelper.isRTL(selectedMessage?.longDescription ?? "")
+
+    function beginningOf(text) {
+        const length = 1200;
+        if (text.length <= length)
+            return text;
+        // A character outside the basic plane is kept whole.
+        const last = text.charCodeAt(length - 1);
+        return text.slice(0, last >= 0xD800 && last <= 0xDBFF ? length - 1 : length);
+    }
 
     function openFile() {
         WallModel.openCardFile(WallModel.cardsListViewVO.selectedWallMessage, true);

@@ -13,14 +13,15 @@ BaseMessagePreviewer {
         openFile();
     }
 
+    messageText: selectedMessage?.longDescription ?? ""
     messageLabel: label
-    isMessageCollapsible: label.truncated || !isMessageCollapsed
+    isMessageCollapsible: label.truncated || isMessageTextCut || !isMessageCollapsed
 
     LinkTextField {
         id: label
 
         objectName: "messageLabel"
-        source: root.selectedMessage?.longDescription ?? ""
+        source: root.shownMessageText
         maximumLineCount: root.maxMessageTextLines
         horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
         Layout.fillWidth: true

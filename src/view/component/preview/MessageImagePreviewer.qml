@@ -9,6 +9,7 @@ BaseMessagePreviewer {
     readonly property Item imageGroup: picture
     property alias stillOverlay: picture.data
 
+    messageText: selectedMessage?.longDescription ?? ""
     messageLabel: label
     isMessageCollapsible: true
 
@@ -35,7 +36,7 @@ BaseMessagePreviewer {
         id: label
 
         objectName: "messageLabel"
-        source: root.selectedMessage?.longDescription ?? ""
+        source: root.shownMessageText
         maximumLineCount: root.maxMessageTextLines
         horizontalAlignment: root.isRTL ? Text.AlignRight : Text.AlignLeft
         Layout.fillWidth: true

@@ -8,6 +8,7 @@ BaseMessagePreviewer {
 
     readonly property PollVO poll: selectedMessage?.pollVO ?? null
 
+    messageText: poll?.question ?? ""
     messageLabel: question
     isMessageCollapsible: true
 
@@ -15,7 +16,7 @@ BaseMessagePreviewer {
         id: question
 
         objectName: "messageLabel"
-        source: root.poll?.question ?? ""
+        source: root.shownMessageText
         font.pixelSize: Theme.titleSize
         font.bold: true
         maximumLineCount: root.maxMessageTextLines

@@ -2,6 +2,7 @@
 
 #include "view/component/text/EmojiPictures.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -53,6 +54,7 @@ QStringList LinkTextDocument::pictureCodes(const QString &markup)
         codes << markup.sliced(at, end - at);
         at = end;
     }
+    codes.removeDuplicates();
     return codes;
 }
 
@@ -86,8 +88,21 @@ void LinkTextDocument::onArrived(const QString &code)
     if (!m_document || m_text.isEmpty() || !m_codes.contains(code))
         return;
     putPicture(code);
-    // The layout keeps the sizes and the drawing the pictures that it had: only a new text reads them again.
-    m_document->textDocument()->setHtml(m_text);
+    // Pictures that arrive together are drawn again together, once the event loop has handed them all out.
+    if (!std::exchange(m_isRedrawPending, true))
+        QMetaObject::invokeMethod(this, &LinkTextDocument::redraw, Qt::QueuedConnection);
+}
+
+void LinkTextDocument::redraw()
+{
+    m_isRedrawPending = false;
+    if (!m_document)
+        return;
+    // The label keeps drawing the pictures that it took until a block is said to have changed. The pictures
+    // keep the size that the markup gives them, so the text needs neither reading in nor laying out again.
+    QTextDocument &document = *m_document->textDocument();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        emit document.documentLayout()->updateBlock(block);
 }
 
 void LinkTextDocument::collectLinks()

@@ -7,7 +7,7 @@
 
 // Hands a rich text's markup to its label only once the label's document holds every emoji picture that the
 // markup names, as "emoji:<code>". Laying the text out and drawing it, on whichever thread, then only reads
-// pictures that are there and never loads one. A picture that comes later is put in, and the text laid out
+// pictures that are there and never loads one. A picture that comes later is put in, and the text drawn
 // again. It also lists the links that the document holds, for the keyboard.
 class LinkTextDocument : public QObject
 {
@@ -30,7 +30,7 @@ public:
     const QString &text() const { return m_text; }
     const QVariantList &links() const { return m_links; }
 
-    // The codes of the pictures in a markup, in order.
+    // The codes of the pictures in a markup, each once, in the order of their first use.
     static QStringList pictureCodes(const QString &markup);
     static QUrl pictureUrl(const QString &code);
 
@@ -44,11 +44,13 @@ private:
     void prepare();
     void putPicture(const QString &code);
     void onArrived(const QString &code);
+    void redraw();
     void collectLinks();
 
     QPointer<QQuickTextDocument> m_document;
     QString m_markup;
     QStringList m_codes;
+    bool m_isRedrawPending = false;
     QString m_text;
     QVariantList m_links;
 };
