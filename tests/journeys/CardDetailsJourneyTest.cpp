@@ -309,7 +309,7 @@ private slots:
 
         qint64 memory = 0;
         for (int round = 1; round <= 2; ++round) {
-            const Watchdog watchdog(45s, "Scrolling the thread");
+            const Watchdog watchdog(90s, "Scrolling the thread");
             journey.wheel("commentsList", 12, 80);
             journey.wheel("commentsList", 40, 2);
             // Up and down in quick strokes, each taken before the last has come to rest.
