@@ -69,6 +69,29 @@ private slots:
         }
     }
 
+    // As in a slow run, where the busy spinner of the last step is still going when the next one begins: the
+    // stage's long press waits for what lies over the holder to go, rather than pressing the spinner.
+    void aLongPressWaitsForWhatLiesOverIt()
+    {
+        AppFixture app;
+        Stage stage;
+        QQuickItem *root = stage.show(R"(Item {
+            property string log
+            width: 200; height: 200
+            MouseLongPressHolder { objectName: "holder"; anchors.fill: parent; onLongPressed: parent.log += "hold " }
+            Rectangle {
+                id: cover
+                anchors.fill: parent
+                InputBlocker {}
+                Timer { interval: 300; running: true; onTriggered: cover.visible = false }
+            }
+        })");
+
+        stage.longPress("holder");
+
+        QCOMPARE(root->property("log"), "hold ");
+    }
+
     void answersTheRightButtonAndTheKeyboard()
     {
         Scene scene;
