@@ -86,8 +86,10 @@ private slots:
         QTextDocument &document = documentOf(*field);
         const auto *pictures = field->findChild<LinkTextDocument *>();
         QCOMPARE(LinkTextDocument::pictureCodes(pictures->markup()), (QStringList{"1f331", "1f600", "2764"}));
-        // Each line is a paragraph, read in and laid out by itself.
+        // Each line is a paragraph, laid out by itself, and each picture a character of it, which takes no
+        // frame of its own for the label to walk through whenever it draws.
         QCOMPARE(document.blockCount(), 301);
+        QVERIFY(document.rootFrame()->childFrames().isEmpty());
 
         // The seedling is drawn once it arrives, in the same blocks: the text was not read in again.
         document.firstBlock().setUserState(1);

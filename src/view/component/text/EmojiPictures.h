@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QTextImageFormat>
 
 // The emoji pictures of rich texts, once decoded, for the run: the set's picture through the picture cache,
 // or, while no emoji host is set or a picture is missing, the character drawn in the system's emoji font.
@@ -19,10 +20,14 @@ public:
     // What shows for a code now. The first asking starts the load of the set's picture, which `arrived` then
     // announces. A code is made of hexadecimal digits and "-".
     QImage picture(const QString &code);
+    // The size and the place on the line of a code's picture, in a text of that font size: a square of the
+    // font size, centred on the line, as the set's pictures are; or, while no host is set, as large as the
+    // emoji font draws the characters, and where it draws them.
+    QTextImageFormat format(const QString &code, int fontSize);
 
     // The address of a code's picture; empty while no host is set or for what is not a code.
     static QString pictureAddress(const QString &code);
-    // The characters of a code, drawn at that size.
+    // The characters of a code, drawn in the emoji font as large as the picture holds them, in its middle.
     static QImage drawCharacters(const QString &code, QSize size);
 
 signals:
@@ -31,5 +36,6 @@ signals:
 private:
     EmojiPictures() = default;
 
-    QHash<QString, QImage> m_pictures; // what each code shows now
+    QHash<QString, QImage> m_pictures;          // what each code shows now
+    QHash<QString, QTextImageFormat> m_formats; // by code and font size
 };

@@ -4,11 +4,53 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
 
+constexpr QStringView PICTURE_SCHEME = u"emoji:";
 constexpr QStringView PICTURE_SOURCE = u"<img src=\"emoji:";
+
+// The converter escapes only these.
+QChar escapedCharacter(QStringView name)
+{
+    if (name == u"lt")
+        return '<';
+    if (name == u"gt")
+        return '>';
+    if (name == u"quot")
+        return '"';
+    return '&';
+}
+
+QString unescaped(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype escape = text.indexOf('&', at);
+        if (escape < 0) {
+            result += text.sliced(at);
+            break;
+        }
+        const qsizetype end = text.indexOf(';', escape);
+        result += text.sliced(at, escape - at);
+        result += escapedCharacter(text.sliced(escape + 1, end - escape - 1));
+        at = end + 1;
+    }
+    return result;
+}
+
+// The value of an attribute of one of the converter's tags, which quotes every value.
+QString attribute(QStringView tag, const QString &name)
+{
+    const qsizetype start = tag.indexOf(name + "=\"");
+    if (start < 0)
+        return {};
+    const qsizetype valueStart = start + name.size() + 2;
+    return unescaped(tag.sliced(valueStart, tag.indexOf('"', valueStart) - valueStart));
+}
 
 } // namespace
 
@@ -30,7 +72,7 @@ void LinkTextDocument::setDocument(QQuickTextDocument *document)
                 &LinkTextDocument::collectLinks);
     }
     emit documentChanged();
-    prepare();
+    write();
 }
 
 void LinkTextDocument::setMarkup(const QString &markup)
@@ -40,7 +82,16 @@ void LinkTextDocument::setMarkup(const QString &markup)
     m_markup = markup;
     m_codes = pictureCodes(markup);
     emit markupChanged();
-    prepare();
+    write();
+}
+
+void LinkTextDocument::setLinkColor(QColor color)
+{
+    if (m_linkColor == color)
+        return;
+    m_linkColor = color;
+    emit linkColorChanged();
+    colourLinks();
 }
 
 QStringList LinkTextDocument::pictureCodes(const QString &markup)
@@ -60,21 +111,86 @@ QStringList LinkTextDocument::pictureCodes(const QString &markup)
 
 QUrl LinkTextDocument::pictureUrl(const QString &code)
 {
-    return QUrl("emoji:" + code);
+    return QUrl(PICTURE_SCHEME.toString() + code);
 }
 
-void LinkTextDocument::prepare()
+void LinkTextDocument::componentComplete()
 {
-    // Without a document nothing could hold the pictures, so the label gets no markup that names one.
-    const QString text = m_document || m_codes.isEmpty() ? m_markup : QString();
-    if (m_document) {
-        for (const QString &code : std::as_const(m_codes))
-            putPicture(code);
-    }
-    if (m_text == text)
+    // The markup, the document and the links' colour arrive one by one; the text is written once.
+    m_isComplete = true;
+    write();
+}
+
+void LinkTextDocument::write()
+{
+    if (!m_isComplete || !m_document)
         return;
-    m_text = text;
-    emit textChanged();
+    QTextDocument &document = *m_document->textDocument();
+    // Only this writes it, and nothing is undone.
+    document.setUndoRedoEnabled(false);
+    for (const QString &code : std::as_const(m_codes))
+        putPicture(code);
+    // One edit, so that the text is laid out once.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setCharFormat({});
+    writeMarkup(cursor);
+    cursor.endEditBlock();
+}
+
+void LinkTextDocument::writeMarkup(QTextCursor &cursor) const
+{
+    const QStringView markup = m_markup;
+    const QTextCharFormat plain;
+    QTextCharFormat link;
+    bool isInLink = false;
+    for (qsizetype at = 0; at < markup.size();) {
+        const qsizetype tagStart = markup.indexOf('<', at);
+        const qsizetype textEnd = tagStart < 0 ? markup.size() : tagStart;
+        // Each of its line breaks begins a paragraph.
+        if (textEnd > at)
+            cursor.insertText(unescaped(markup.sliced(at, textEnd - at)), isInLink ? link : plain);
+        if (tagStart < 0)
+            break;
+        const qsizetype tagEnd = markup.indexOf('>', tagStart);
+        const QStringView tag = markup.sliced(tagStart + 1, tagEnd - tagStart - 1);
+        at = tagEnd + 1;
+        if (tag.startsWith(u"img ")) {
+            const QString code = attribute(tag, "src").sliced(PICTURE_SCHEME.size());
+            QTextImageFormat picture =
+                EmojiPictures::instance().format(code, attribute(tag, "height").toInt());
+            picture.setName(pictureUrl(code).toString());
+            cursor.insertImage(picture);
+        } else if (tag.startsWith(u"a ")) {
+            link = QTextCharFormat();
+            link.setAnchor(true);
+            link.setAnchorHref(attribute(tag, "href"));
+            link.setForeground(m_linkColor);
+            link.setFontUnderline(true);
+            isInLink = true;
+        } else if (tag == u"/a") {
+            isInLink = false;
+        }
+        // The span that keeps the blanks and the links' font only say what the document does anyway.
+    }
+}
+
+void LinkTextDocument::colourLinks()
+{
+    if (!m_isComplete || !m_document)
+        return;
+    QTextCharFormat colour;
+    colour.setForeground(m_linkColor);
+    QTextCursor cursor(m_document->textDocument());
+    cursor.beginEditBlock();
+    for (const QVariant &link : std::as_const(m_links)) {
+        cursor.setPosition(link.toMap()["start"].toInt());
+        cursor.setPosition(link.toMap()["end"].toInt(), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(colour);
+    }
+    cursor.endEditBlock();
 }
 
 void LinkTextDocument::putPicture(const QString &code)
@@ -85,7 +201,7 @@ void LinkTextDocument::putPicture(const QString &code)
 
 void LinkTextDocument::onArrived(const QString &code)
 {
-    if (!m_document || m_text.isEmpty() || !m_codes.contains(code))
+    if (!m_document || !m_codes.contains(code))
         return;
     putPicture(code);
     // Pictures that arrive together are drawn again together, once the event loop has handed them all out.
@@ -98,8 +214,8 @@ void LinkTextDocument::redraw()
     m_isRedrawPending = false;
     if (!m_document)
         return;
-    // The label keeps drawing the pictures that it took until a block is said to have changed. The pictures
-    // keep the size that the markup gives them, so the text needs neither reading in nor laying out again.
+    // The label keeps drawing the pictures that it took until a block is said to have changed. A picture
+    // that arrives takes the place of the one drawn before, so the text needs no laying out again.
     QTextDocument &document = *m_document->textDocument();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         emit document.documentLayout()->updateBlock(block);

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickTextDocument>
 #include <QtQml/qqmlregistration.h>
 
-// Hands a rich text's markup to its label only once the label's document holds every emoji picture that the
-// markup names, as "emoji:<code>". Laying the text out and drawing it, on whichever thread, then only reads
-// pictures that are there and never loads one. A picture that comes later is put in, and the text drawn
-// again. It also lists the links that the document holds, for the keyboard.
-class LinkTextDocument : public QObject
+class QTextCursor;
+
+// Writes a rich text's markup into its label's document, as the converter makes it: text, line breaks,
+// links and emoji pictures, each picture one character that the document draws from its resource
+// "emoji:<code>". Qt's reader of HTML would give every picture a frame of its own and go back over the
+// paragraph after each, which a long text with emoji, posted by anyone, makes slow beyond use; this takes
+// a time linear in the text. Laying the text out and drawing it, on whichever thread, only reads pictures
+// that are there and never loads one. A picture that comes later is put in, and the text drawn again. It
+// also lists the links that the document holds, for the keyboard.
+class LinkTextDocument : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
     Q_PROPERTY(QString markup READ markup WRITE setMarkup NOTIFY markupChanged)
-    // The markup, for the label's text.
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
     // Of the document, in reading order: each with its "address", and the "start" and "end" of its text.
     Q_PROPERTY(QVariantList links READ links NOTIFY linksChanged)
 
@@ -27,21 +34,27 @@ public:
     void setDocument(QQuickTextDocument *document);
     const QString &markup() const { return m_markup; }
     void setMarkup(const QString &markup);
-    const QString &text() const { return m_text; }
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(QColor color);
     const QVariantList &links() const { return m_links; }
 
     // The codes of the pictures in a markup, each once, in the order of their first use.
     static QStringList pictureCodes(const QString &markup);
     static QUrl pictureUrl(const QString &code);
 
+    void classBegin() override {}
+    void componentComplete() override;
+
 signals:
     void documentChanged();
     void markupChanged();
-    void textChanged();
+    void linkColorChanged();
     void linksChanged();
 
 private:
-    void prepare();
+    void write();
+    void writeMarkup(QTextCursor &cursor) const;
+    void colourLinks();
     void putPicture(const QString &code);
     void onArrived(const QString &code);
     void redraw();
@@ -49,8 +62,9 @@ private:
 
     QPointer<QQuickTextDocument> m_document;
     QString m_markup;
+    QColor m_linkColor = QColor(0x0000FF);
     QStringList m_codes;
+    bool m_isComplete = false;
     bool m_isRedrawPending = false;
-    QString m_text;
     QVariantList m_links;
 };

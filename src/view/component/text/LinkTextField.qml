@@ -2,9 +2,9 @@ import QtQuick
 import Kamro
 
 // A comment's text as typed, with its line breaks, emoji as pictures and web addresses as links that open in
-// the browser. The one label that reads markup: the converter escapes whatever the text holds, and its only
-// pictures are emoji, which its document holds before it is given the text. On the keyboard, Tab goes from link
-// to link, and Enter or Space opens the one reached.
+// the browser. The one label whose text is rich: the converter escapes whatever the text holds, its only
+// pictures are emoji, and what it makes is written into the label's document directly, never read as HTML.
+// On the keyboard, Tab goes from link to link, and Enter or Space opens the one reached.
 Item {
     id: root
 
@@ -53,8 +53,8 @@ Item {
         id: label
 
         width: root.width
-        textFormat: TextEdit.RichText
-        text: pictures.text
+        // Its document is written by the pictures below; it is given no text of its own.
+        textFormat: TextEdit.PlainText
         readOnly: true
         selectByMouse: false
         activeFocusOnPress: false
@@ -95,11 +95,8 @@ Item {
         id: pictures
 
         document: label.textDocument
-        // The text's own quotes are escaped, so only the links' colour is written in them.
-        markup: {
-            const converted = LinkTextConverter.getHtmlString(root.source, label.font.pixelSize);
-            return Qt.colorEqual(root.linkColor, "#0000FF") ? converted : converted.replace(/"#0000FF"/g, `"${root.linkColor}"`);
-        }
+        markup: LinkTextConverter.getHtmlString(root.source, label.font.pixelSize)
+        linkColor: root.linkColor
     }
 
     FontMetrics {
