@@ -36,6 +36,10 @@ QString unescaped(QStringView text)
         }
         const qsizetype end = text.indexOf(';', escape);
         result += text.sliced(at, escape - at);
+        if (end < 0) { // not the converter's; taken as it stands
+            result += text.sliced(escape);
+            break;
+        }
         result += escapedCharacter(text.sliced(escape + 1, end - escape - 1));
         at = end + 1;
     }
@@ -49,7 +53,8 @@ QString attribute(QStringView tag, const QString &name)
     if (start < 0)
         return {};
     const qsizetype valueStart = start + name.size() + 2;
-    return unescaped(tag.sliced(valueStart, tag.indexOf('"', valueStart) - valueStart));
+    const qsizetype valueEnd = tag.indexOf('"', valueStart);
+    return unescaped(tag.sliced(valueStart, (valueEnd < 0 ? tag.size() : valueEnd) - valueStart));
 }
 
 } // namespace
@@ -155,10 +160,12 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor) const
         if (tagStart < 0)
             break;
         const qsizetype tagEnd = markup.indexOf('>', tagStart);
+        if (tagEnd < 0) // not the converter's; nothing of it is a tag
+            return cursor.insertText(unescaped(markup.sliced(tagStart)), isInLink ? link : plain);
         const QStringView tag = markup.sliced(tagStart + 1, tagEnd - tagStart - 1);
         at = tagEnd + 1;
         if (tag.startsWith(u"img ")) {
-            const QString code = attribute(tag, "src").sliced(PICTURE_SCHEME.size());
+            const QString code = attribute(tag, "src").mid(PICTURE_SCHEME.size());
             QTextImageFormat picture =
                 EmojiPictures::instance().format(code, attribute(tag, "height").toInt());
             picture.setName(pictureUrl(code).toString());
