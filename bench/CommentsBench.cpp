@@ -2,14 +2,19 @@
 #include "controller/helper/LinkTextConverter.h"
 #include "demo-service/DemoService.h"
 #include "kit/collections/ObservableList.h"
+#include "model/consts/enums/MediaKind.h"
 #include "model/vo/comment/WallCommentVO.h"
+#include "support/Watchdog.h"
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
 
+#include <QAnimationDriver>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -41,46 +46,120 @@ void richTextConversion()
                   conversionOf(100'000) / conversionOf(10'000), 15);
 }
 
-double scrollingFrameOf(int count)
+// Comments of every kind from several members: short, wrapping, Hebrew, with a link and emoji, and pictures
+// with and without a text, of a known size or not. Rows are told by their distance from the newest, so that
+// the newest rows of any two threads are alike.
+kit::Items<WallCommentVO> threadOf(int count)
 {
-    kit::ObservableList<WallCommentVO> comments;
-    kit::Items<WallCommentVO> rows;
+    kit::Items<WallCommentVO> comments;
     for (int id = 1; id <= count; ++id) {
-        rows.push_back(rows::as<WallCommentVO>(
-            rows::comment({.id = id,
-                           .text = "Comment " + QString::number(id) + " on the beds 🌱 www.garden.example 😀"
-                                   + (id % 2 ? "❤️" : "🌻"),
-                           .author = 7 + id % 3})));
+        const int fromNewest = count - id;
+        const QString texts[] = {
+            QString("Seen by the shed, %1").arg(fromNewest),
+            QString("It came out at dusk and went along the whole fence, then under the compost bins, %1")
+                .arg(fromNewest),
+            QString("ראיתי אותו ליד הערוגות בבוקר %1").arg(fromNewest),
+            QString("Leave water out, not milk: https://example.org/hedgehogs 🦔💧 %1").arg(fromNewest),
+            QString("Here it is, %1").arg(fromNewest),
+            QString()};
+        const int kind = fromNewest % 6;
+        const bool isPicture = kind >= 4;
+        comments.push_back(rows::as<WallCommentVO>(rows::comment(
+            {.id = id,
+             .text = texts[kind],
+             .mediaKind = isPicture ? int(MediaKind::IMAGE) : 0,
+             .file = isPicture ? "hedgehog.jpg" : "",
+             .author = 7 + fromNewest % 5,
+             .authorName = QStringList{"Maya", "Omar", "Noa", "Ana", "Tom"}.at(fromNewest % 5),
+             .more = kind == 4 ? QJsonObject{{"Swidth", 1200}, {"Sheight", 900}} : QJsonObject{}})));
     }
-    comments.append(rows);
-
-    Stage stage;
-    QQuickItem *list =
-        stage.show("MobileActionList { width: 360; height: 640; delegate: BaseCommentItemRenderer {} }",
-                   {{"model", QVariant::fromValue(static_cast<QAbstractListModel *>(&comments))}});
-    if (!list)
-        qFatal("The thread did not show");
-    stage.window().grabWindow();
-    // The emoji pictures come while the first rows show.
-    QTest::qWait(300);
-    const auto scroll = [&] {
-        for (int frame = 0; frame < 30; ++frame) {
-            list->setProperty("contentY", list->property("contentY").toDouble() - 40);
-            stage.window().grabWindow();
-        }
-    };
-    return bench::milliseconds(scroll);
+    return comments;
 }
+
+// Plays the animations one frame at a time, so that a flick covers the same rows in every turn however long
+// its frames take.
+class FrameClock : public QAnimationDriver
+{
+public:
+    static constexpr int FRAME_MS = 16;
+
+    FrameClock() { install(); }
+    ~FrameClock() override { uninstall(); }
+
+    void step()
+    {
+        m_elapsed += FRAME_MS;
+        advance();
+    }
+
+    qint64 elapsed() const override { return m_elapsed; }
+
+private:
+    qint64 m_elapsed = 0;
+};
+
+// A card's thread as its details show it, by itself.
+struct Thread
+{
+    explicit Thread(int count)
+    {
+        comments.append(threadOf(count));
+        list = stage.show("CommentThread { anchors.fill: parent }",
+                          {{"model", QVariant::fromValue<QObject *>(&comments)}});
+        if (!list)
+            qFatal("The thread did not show");
+        // The emoji pictures come while the newest rows show.
+        QTest::qWait(300);
+    }
+
+    // Upwards from the newest comment, a notch of the wheel a frame, as a reader goes back through it.
+    bench::Timed scrolling(FrameClock &clock)
+    {
+        return {.work =
+                    [this, &clock] {
+                        const QPointF middle = list->mapToScene(list->boundingRect().center());
+                        for (int frame = 0; frame < 40; ++frame) {
+                            stage.wheelAt(middle, true, FrameClock::FRAME_MS);
+                            QCoreApplication::processEvents();
+                            clock.step();
+                            stage.window().grabWindow();
+                        }
+                    },
+                .prepare =
+                    [this, &clock] {
+                        QMetaObject::invokeMethod(list, "cancelFlick");
+                        QMetaObject::invokeMethod(list, "scrollToEnd", Q_ARG(bool, false));
+                        // Long enough for the wheel's last speed to be forgotten.
+                        for (int frame = 0; frame < 60; ++frame)
+                            clock.step();
+                        stage.window().grabWindow();
+                    }};
+    }
+
+    kit::ObservableList<WallCommentVO> comments;
+    Stage stage;
+    QQuickItem *list = nullptr;
+};
 
 void threadScrolling()
 {
     const AppFixture app;
-    // With pictures for some emoji, and characters for those that the set lacks.
+    // With pictures for some emoji, and characters for those that the set lacks. The comments' pictures are
+    // asked of it too, which has none of them, rather than of whatever listens at the default address.
     const demo::DemoService service;
+    const auto unset = qScopeGuard([] {
+        qunsetenv("KAMRO_EMOJI_URL");
+        qunsetenv("KAMRO_CONTENT_URL");
+    });
     qputenv("KAMRO_EMOJI_URL", service.url().toString().toUtf8());
-    const auto unset = qScopeGuard([] { qunsetenv("KAMRO_EMOJI_URL"); });
+    qputenv("KAMRO_CONTENT_URL", service.url().toString().toUtf8());
+    Thread large(10'000), small(300);
+    // A row whose height changes once the list has placed it can make the list make and drop it without end
+    // within one frame, which would never come back.
+    const Watchdog watchdog(60s, "Scrolling the thread");
+    FrameClock clock;
     bench::report("A frame while scrolling 10,000 comments, against 300",
-                  scrollingFrameOf(10'000) / scrollingFrameOf(300), 1.3);
+                  bench::medianRatio(large.scrolling(clock), small.scrolling(clock)), 1.3);
 }
 
 } // namespace

@@ -290,19 +290,21 @@ void Stage::wheel(const QString &name, int notches, int interval)
     const auto point = aimAt(name);
     if (!point)
         return;
-    const QPointF at(*point);
-    const QPointF global = m_window->mapToGlobal(at);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
-        // On the mouse events' clock, from which a view tells how fast the wheel turns.
-        QTest::lastMouseTimestamp += interval;
-        QWheelEvent event(
-            at, global, {},
-            {0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep},
-            Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        event.setTimestamp(QTest::lastMouseTimestamp);
-        QCoreApplication::sendEvent(m_window.get(), &event);
+        wheelAt(*point, notches > 0, interval);
         QTest::qWait(interval);
     }
+}
+
+void Stage::wheelAt(QPointF at, bool isAway, int interval)
+{
+    // On the mouse events' clock, from which a view tells how fast the wheel turns.
+    QTest::lastMouseTimestamp += interval;
+    QWheelEvent event(at, m_window->mapToGlobal(at), {},
+                      {0, isAway ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    event.setTimestamp(QTest::lastMouseTimestamp);
+    QCoreApplication::sendEvent(m_window.get(), &event);
 }
 
 void Stage::fill(const QString &name, const QString &text)

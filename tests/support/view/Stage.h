@@ -46,6 +46,9 @@ public:
     // Turns the mouse wheel over the control, one notch each `interval` ms: away from the user, which scrolls
     // up, for a positive number of notches.
     void wheel(const QString &name, int notches, int interval = 20);
+    // One notch at that point of the window, `interval` ms after the last on the mouse events' clock, at
+    // once: for a caller that keeps the time itself.
+    void wheelAt(QPointF at, bool isAway, int interval);
     // Taps an input and replaces its text.
     void fill(const QString &name, const QString &text);
     void type(const QString &text);

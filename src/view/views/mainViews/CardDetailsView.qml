@@ -62,13 +62,12 @@ BaseView {
         anchors.topMargin: bar.height
         spacing: 0
 
-        MobileActionList {
+        CommentThread {
             id: commentsList
 
             // The user's own new comment is brought into view when it arrives, wherever they were reading.
             property bool isAwaitingOwnComment: false
 
-            objectName: "commentsList"
             // Rows and the card above them take their sizes in the first moments; the thread then shows its end.
             Component.onCompleted: settledScroll.start(() => scrollToEnd(true))
             onCountChanged: {
@@ -77,25 +76,16 @@ BaseView {
                     scrollToEnd(true);
                 }
             }
+            onCommentLongPress: comment => {
+                if (!comment)
+                    return;
+                root.viewState.selectedWallComment = comment;
+                commentMenu.open();
+            }
             visible: !root.isVoting
             model: root.selectedMessage?.commentsCollection ?? null
-            emptyText: ""
-            spacing: 2
-            bottomMargin: 6
             Layout.fillWidth: true
             Layout.fillHeight: true
-
-            // Made from its file, which ties it to no context of this one: a list's header needs a context of its own.
-            actionContent: Qt.createComponent(UIUtil.urlOf("CommentsListHeader"))
-
-            delegate: BaseCommentItemRenderer {
-                onCommentLongPress: comment => {
-                    if (!comment)
-                        return;
-                    root.viewState.selectedWallComment = comment;
-                    commentMenu.open();
-                }
-            }
         }
 
         Flickable {
