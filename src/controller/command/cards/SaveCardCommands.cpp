@@ -127,7 +127,6 @@ void SavePollCommand::saveNewContent()
 
 void SavePollCommand::onResultHandler(const QJsonValue &)
 {
-    wallModel().setIsCommentSending(false);
     CardsListViewVO &wall = *wallModel().cardsListViewVO();
     // The editor returns to a wall without a selected card; a card opened since the editor was left keeps its
     // details.
