@@ -183,6 +183,7 @@ private slots:
                  {Qt::Key_Escape, {}},
                  {Qt::Key_Left, Qt::AltModifier}})
             journey.press(key, modifiers);
+        QTest::mouseClick(&journey.window(), Qt::BackButton, {}, ok.toPoint());
         QVERIFY(journey.sees("ok"));
         QCOMPARE(PopupUtil::popupsList().count(), 1);
 

@@ -1,7 +1,7 @@
 #include "view/component/KeyBlocker.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QMouseEvent>
 
 void KeyBlocker::setActive(bool isActive)
 {
@@ -27,6 +27,10 @@ bool KeyBlocker::eventFilter(QObject *, QEvent *event)
     case QEvent::Shortcut:
     case QEvent::InputMethod:
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: // the mouse's back button is the phone's back key
+        return static_cast<const QMouseEvent *>(event)->button() == Qt::BackButton;
     default:
         return false;
     }

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // While it is active, no key reaches the application: not the focused input, not a shortcut, not the back
-// key.
+// key, which the mouse's back button is too.
 class KeyBlocker : public QObject
 {
     Q_OBJECT
