@@ -20,18 +20,6 @@ void RemindPasswordCommand::execute()
                      failWith("Command.fail.connectionError.alert"));
 }
 
-bool RemindPasswordCommand::preComplete(const kit::Result &result)
-{
-    state()->setIsReminding(false);
-    return RemoteCommand::preComplete(result);
-}
-
-bool RemindPasswordCommand::preFault(const kit::Result &result)
-{
-    state()->setIsReminding(false);
-    return RemoteCommand::preFault(result);
-}
-
 void RemindPasswordCommand::onResult(const kit::RestResultEvent &event)
 {
     if (kit::toInt32(kit::toNumber(event.result)) <= 0)

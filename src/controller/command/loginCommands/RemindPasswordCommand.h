@@ -10,8 +10,6 @@ class RemindPasswordCommand : public RemoteCommand
 protected:
     void execute() override;
     bool isSilent() const override { return true; }
-    bool preComplete(const kit::Result &result) override;
-    bool preFault(const kit::Result &result) override;
 
 private:
     std::shared_ptr<PassRemindViewVO> state() const;

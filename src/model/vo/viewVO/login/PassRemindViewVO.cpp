@@ -9,10 +9,7 @@ PassRemindViewVO::PassRemindViewVO()
 
 void PassRemindViewVO::remindPassword()
 {
-    if (m_isReminding)
-        return;
-    setIsReminding(true);
-    kit::Commands::run<RemindPasswordCommand>(this, backEvent());
+    m_reminding.send(kit::commandEvent<RemindPasswordCommand>(this, backEvent()));
 }
 
 #include "moc_PassRemindViewVO.cpp"
