@@ -12,8 +12,8 @@ Rectangle {
     default property alias messagePreviewContent: content.data
     // The card's text, 3 lines high while collapsed.
     property LinkTextField messageLabel
-    // The whole of the text that the label shows; each kind names it.
-    property string messageText
+    // The whole of the text that the label shows: the card's, unless its kind names another.
+    property string messageText: selectedMessage?.longDescription ?? ""
     // While collapsed, the label is given only the beginning of a long text, still far more than its 3 lines
     // hold, as the wall's rows are: a text may be long beyond reading, and laying all of it out only to show
     // its start would hold the screen up.

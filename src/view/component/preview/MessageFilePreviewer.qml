@@ -13,7 +13,6 @@ BaseMessagePreviewer {
         openFile();
     }
 
-    messageText: selectedMessage?.longDescription ?? ""
     messageLabel: label
     isMessageCollapsible: label.truncated || isMessageTextCut || !isMessageCollapsed
 

@@ -9,7 +9,6 @@ BaseMessagePreviewer {
     readonly property Item imageGroup: picture
     property alias stillOverlay: picture.data
 
-    messageText: selectedMessage?.longDescription ?? ""
     messageLabel: label
     isMessageCollapsible: true
 

@@ -6,7 +6,6 @@ import Kamro
 BaseMessagePreviewer {
     id: root
 
-    messageText: selectedMessage?.longDescription ?? ""
     messageLabel: label
     isMessageCollapsible: label.truncated || isMessageTextCut || !isMessageCollapsed
 
