@@ -54,24 +54,17 @@ kit::Items<WallCommentVO> threadOf(int count)
     kit::Items<WallCommentVO> comments;
     for (int id = 1; id <= count; ++id) {
         const int fromNewest = count - id;
-        const QString texts[] = {
-            QString("Seen by the shed, %1").arg(fromNewest),
-            QString("It came out at dusk and went along the whole fence, then under the compost bins, %1")
-                .arg(fromNewest),
-            QString("ראיתי אותו ליד הערוגות בבוקר %1").arg(fromNewest),
-            QString("Leave water out, not milk: https://example.org/hedgehogs 🦔💧 %1").arg(fromNewest),
-            QString("Here it is, %1").arg(fromNewest),
-            QString()};
-        const int kind = fromNewest % 6;
-        const bool isPicture = kind >= 4;
+        const int kind = fromNewest % rows::THREAD_KINDS;
+        const bool isPicture = kind >= rows::FIRST_PICTURE_KIND;
         comments.push_back(rows::as<WallCommentVO>(rows::comment(
             {.id = id,
-             .text = texts[kind],
+             .text = rows::threadText(kind, fromNewest),
              .mediaKind = isPicture ? int(MediaKind::IMAGE) : 0,
              .file = isPicture ? "hedgehog.jpg" : "",
              .author = 7 + fromNewest % 5,
              .authorName = QStringList{"Maya", "Omar", "Noa", "Ana", "Tom"}.at(fromNewest % 5),
-             .more = kind == 4 ? QJsonObject{{"Swidth", 1200}, {"Sheight", 900}} : QJsonObject{}})));
+             .more = kind == rows::FIRST_PICTURE_KIND ? QJsonObject{{"Swidth", 1200}, {"Sheight", 900}}
+                                                      : QJsonObject{}})));
     }
     return comments;
 }

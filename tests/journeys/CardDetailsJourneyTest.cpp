@@ -9,6 +9,7 @@
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/Watchdog.h"
 #include "support/app/Pictures.h"
+#include "support/app/Rows.h"
 #include "support/view/Journey.h"
 
 #include <QFile>
@@ -65,18 +66,11 @@ void addComment(demo::DemoService &service, const demo::Card &card, int number, 
     const char *const authors[] = {demo::people::omar, demo::people::ana, demo::people::noa,
                                    demo::people::maya, demo::people::tom, demo::people::priya};
     const char *const author = authors[number % std::size(authors)];
-    const QString texts[] = {
-        QString("Seen by the shed, %1").arg(number),
-        QString("It came out at dusk and went along the whole fence, then under the compost bins, %1")
-            .arg(number),
-        QString("ראיתי אותו ליד הערוגות בבוקר %1").arg(number),
-        QString("Leave water out, not milk: https://example.org/hedgehogs 🦔💧 %1").arg(number),
-        QString("Here it is, %1").arg(number),
-        QString()};
+    const int kind = number % rows::THREAD_KINDS;
     const QString text = number == 1       ? "The first sighting"
                          : number == count ? "The newest sighting"
-                                           : texts[number % 6];
-    if (number % 6 >= 4 && number != 1 && number != count) {
+                                           : rows::threadText(kind, number);
+    if (kind >= rows::FIRST_PICTURE_KIND && number != 1 && number != count) {
         service.upload(author, "UploaderComm.ashx", "hedgehog.jpg", pictures::jpeg({120, 90}),
                        card.variables({{"Descc", text}}));
     } else {

@@ -102,4 +102,23 @@ QJsonObject user(const User &user)
                 user.more);
 }
 
+QString threadText(int kind, int number)
+{
+    switch (kind % THREAD_KINDS) {
+    case 0:
+        return QString("Seen by the shed, %1").arg(number);
+    case 1:
+        return QString("It came out at dusk and went along the whole fence, then under the compost bins, %1")
+            .arg(number);
+    case 2:
+        return QString("ראיתי אותו ליד הערוגות בבוקר %1").arg(number);
+    case 3:
+        return QString("Leave water out, not milk: https://example.org/hedgehogs 🦔💧 %1").arg(number);
+    case FIRST_PICTURE_KIND:
+        return QString("Here it is, %1").arg(number);
+    default:
+        return {};
+    }
+}
+
 } // namespace rows

@@ -76,6 +76,13 @@ QJsonObject room(const Room &room = {});
 QJsonObject space(const Space &space = {});
 QJsonObject user(const User &user = {});
 
+// The kinds of comment that a thread of every kind takes by turns: short, wrapping, Hebrew, with a link and
+// emoji, and the last two for pictures, with a text and without.
+constexpr int THREAD_KINDS = 6;
+constexpr int FIRST_PICTURE_KIND = 4;
+// The text of a comment of that kind, told from the others by `number`.
+QString threadText(int kind, int number);
+
 template<class T>
 std::shared_ptr<T> as(const QJsonObject &row)
 {
