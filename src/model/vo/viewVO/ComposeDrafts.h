@@ -13,8 +13,6 @@
 class ComposeDrafts
 {
 public:
-    const QString &place() const { return m_place; }
-
     // Keeps `shown`, the bar's text, for the current place, and makes `place` the current one: answers the
     // text that waits there.
     QString moveTo(const QString &place, const QString &shown);
