@@ -102,8 +102,8 @@ bool test::isOnDisplay(const QObject *testObject)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ':' + server.readLine().trimmed());
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("QT_XCB_GL_INTEGRATION",
-                       "none"); // the software scene graph draws; Mesa would only leak
+    // The software scene graph draws; Mesa's OpenGL would only leak.
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
     environment.insert(DISPLAY_MARK, "1");
     QProcess test;
     test.setProcessEnvironment(environment);

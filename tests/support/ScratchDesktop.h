@@ -30,6 +30,7 @@ void leaveUsersBus();
 
 // Likewise on an X display of its own, where Qt opens files and addresses as on a real desktop.
 [[nodiscard]] bool isOnDisplay(const QObject *testObject);
+// Whether this is the process that isOnDisplay() started.
 bool hasOwnDisplay();
 
 } // namespace test
