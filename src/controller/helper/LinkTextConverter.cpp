@@ -2,9 +2,13 @@
 
 #include "controller/utils/WallRowUtil.h"
 #include "platform/IRuntime.h"
+#include "platform/Settings.h"
 
 #include <QHash>
+#include <QTextBoundaryFinder>
 #include <QUrl>
+
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -36,6 +40,10 @@ const QHash<QString, QString> FLAG_FIRST_SECOND_CHAR_MAP{
     {"1f1eb", "1f1f7"}, {"1f1ea", "1f1f8"}, {"1f1ee", "1f1f9"}, {"1f1fa", "1f1f8"}, {"1f1f7", "1f1fa"},
 };
 
+// No emoji sequence is made only of units below the copyright sign: a keycap's digit needs the marks after
+// it.
+constexpr char16_t FIRST_EMOJI_SEQUENCE_UNIT = 0x00A9;
+
 // Where blanks keep their place, a line break of the markup breaks the display's line too, and begins a
 // paragraph of its own: a paragraph is read in at a cost that grows with its length at every picture, so
 // lines joined by "<br/>" would make a long text with emoji slow to show.
@@ -52,6 +60,17 @@ QHash<QString, QString> &emoticonMap()
 {
     static QHash<QString, QString> map;
     return map;
+}
+
+// What in a sequence asks for the emoji form of a character whose form by default is text.
+bool asksForEmoji(char32_t codePoint)
+{
+    constexpr char32_t ZERO_WIDTH_JOINER = 0x200D;
+    constexpr char32_t TAG_FIRST = 0xE0020;
+    constexpr char32_t TAG_LAST = 0xE007F;
+    return codePoint == ZERO_WIDTH_JOINER || codePoint == EMOJI_VARIATION_SELECTOR
+           || codePoint == COMBINING_ENCLOSING_KEYCAP || (codePoint >= TAG_FIRST && codePoint <= TAG_LAST)
+           || u_hasBinaryProperty(UChar32(codePoint), UCHAR_EMOJI_MODIFIER);
 }
 
 bool isEmojiSingleUnit(char16_t unit)
@@ -181,12 +200,15 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
         return {};
     fontSize = fontSize > 0 ? fontSize : DEFAULT_FONT_SIZE;
 
-    const QString key = text + '_' + QString::number(fontSize);
+    const bool hasPictures = hasEmojiHost();
+    const QString key = text + '_' + QString::number(fontSize) + (hasPictures ? "" : "_");
     if (const auto found = textMap().constFind(key); found != textMap().cend())
         return *found;
+    const QString lines = withLineBreaks(escaped(text));
     // Blanks show as typed, as they do in a plain label: runs of them, those that begin a line, and tabs.
     const QString markup = "<span style=\"white-space: pre-wrap\">"
-                           + formatLinks(replaceEmoticons(withLineBreaks(escaped(text)), fontSize))
+                           + formatLinks(hasPictures ? replaceEmoticons(lines, fontSize)
+                                                     : replaceEmojiSequences(lines, fontSize))
                            + "</span>";
     textMap().insert(key, markup);
     return markup;
@@ -275,6 +297,43 @@ QString LinkTextConverter::replaceEmoticons(const QString &text, int fontSize)
     return out;
 }
 
+QString LinkTextConverter::replaceEmojiSequences(const QString &text, int fontSize)
+{
+    if (std::ranges::none_of(text, [](QChar unit) { return unit.unicode() >= FIRST_EMOJI_SEQUENCE_UNIT; }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = 0; (end = clusters.toNextBoundary()) > 0; start = end) {
+        const QString code = emojiSequenceCode(QStringView(text).sliced(start, end - start));
+        if (code.isEmpty())
+            continue;
+        out += QStringView(text).sliced(copied, start - copied);
+        out += getEmotionString(code, fontSize);
+        copied = end;
+    }
+    out += QStringView(text).sliced(copied);
+    return out;
+}
+
+QString LinkTextConverter::emojiSequenceCode(QStringView cluster)
+{
+    const QList<uint> points = cluster.toUcs4();
+    if (points.isEmpty() || points.size() > MOST_SEQUENCE_PARTS)
+        return {};
+    const auto base = UChar32(points.first());
+    const bool isEmoji =
+        u_hasBinaryProperty(base, UCHAR_EMOJI_PRESENTATION)
+        || (u_hasBinaryProperty(base, UCHAR_EMOJI) && std::ranges::any_of(points.sliced(1), asksForEmoji));
+    if (!isEmoji)
+        return {};
+    QStringList parts;
+    for (const uint point : points)
+        parts << codeText(point);
+    return parts.join('-');
+}
+
 QString LinkTextConverter::formatLinks(const QString &markup)
 {
     QString out;
@@ -317,6 +376,11 @@ QString LinkTextConverter::getEmotionString(const QString &code, int fontSize)
                                  QString("<img src=\"emoji:%1\" width=\"%2\" height=\"%2\" align=\"middle\">")
                                      .arg(code)
                                      .arg(fontSize));
+}
+
+bool LinkTextConverter::hasEmojiHost()
+{
+    return !platform::setting(platform::Setting::EmojiUrl).isEmpty();
 }
 
 QString LinkTextConverter::linkTarget(const QString &address)

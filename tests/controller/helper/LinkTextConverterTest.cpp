@@ -32,6 +32,10 @@ class LinkTextConverterTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The rules of the emoji set's pictures hold where a host of them is set.
+    void initTestCase() { qputenv("KAMRO_EMOJI_URL", "http://emoji.example/"); }
+    void cleanupTestCase() { qunsetenv("KAMRO_EMOJI_URL"); }
+
     void convertsTextAsTyped_data()
     {
         QTest::addColumn<QString>("text");
@@ -89,6 +93,40 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, markup);
         QCOMPARE(LinkTextConverter::getHtmlString(text), text.isEmpty() ? markup : asTyped(markup));
+    }
+
+    // Without a host, the emoji font draws the pictures: each sequence that it draws as one is one picture,
+    // named by all its characters, and what has a text form by default stays text.
+    void withoutAHostEachSequenceIsOnePicture_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("markup");
+
+        QTest::newRow("an emoji, twice")
+            << fromCodePoints({0x1F600, 0x1F600}) << picture("1f600") + picture("1f600");
+        QTest::newRow("text symbols")
+            << QString::fromUtf8("a✂ ✓ ™ © ® ♥ ↔ ❤") << QString::fromUtf8("a✂ ✓ ™ © ® ♥ ↔ ❤");
+        QTest::newRow("the emoji selector") << "\u2764\uFE0F\u2764" << picture("2764-fe0f") + "\u2764";
+        QTest::newRow("a keycap as typed") << "x 1\uFE0F\u20E3!"
+                                           << "x " + picture("31-fe0f-20e3") + "!";
+        QTest::newRow("any flag") << fromCodePoints({0x1F1EE, 0x1F1F1}) << picture("1f1ee-1f1f1");
+        QTest::newRow("a skin tone") << fromCodePoints({0x1F44D, 0x1F3FD}) << picture("1f44d-1f3fd");
+        QTest::newRow("a family") << fromCodePoints({0x1F468, 0x200D, 0x1F469, 0x200D, 0x1F467})
+                                  << picture("1f468-200d-1f469-200d-1f467");
+        QTest::newRow("a selector after a line break") << "a\n\uFE0Fb"
+                                                       << "a\n\uFE0Fb";
+        QTest::newRow("a link after an emoji") << fromCodePoints({0x1F600}) + "www.a.b"
+                                               << picture("1f600") + anchor("http://www.a.b", "www.a.b");
+    }
+
+    void withoutAHostEachSequenceIsOnePicture()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, markup);
+        qunsetenv("KAMRO_EMOJI_URL");
+        const QString converted = LinkTextConverter::getHtmlString(text);
+        qputenv("KAMRO_EMOJI_URL", "http://emoji.example/");
+        QCOMPARE(converted, asTyped(markup));
     }
 
     void picturesTakeTheSizeOfTheirText()

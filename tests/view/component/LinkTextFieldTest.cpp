@@ -6,6 +6,7 @@
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
+#include "view/component/text/EmojiPictures.h"
 #include "view/component/text/LinkTextDocument.h"
 
 #include <QQuickTextDocument>
@@ -30,9 +31,18 @@ QTextDocument &documentOf(const QQuickItem &field)
     return *label->property("textDocument").value<QQuickTextDocument *>()->textDocument();
 }
 
-QImage shownPicture(QTextDocument &document, const QString &code)
+// The codes of the document's pictures, each once, in the order of their first use.
+QStringList pictureCodes(const QTextDocument &document)
 {
-    return document.resource(QTextDocument::ImageResource, QUrl("emoji:" + code)).value<QImage>();
+    QStringList codes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().isImageFormat())
+                codes << part.fragment().charFormat().toImageFormat().name().mid(QString("emoji:").size());
+        }
+    }
+    codes.removeDuplicates();
+    return codes;
 }
 
 bool shows(const QImage &shot, QColor colour)
@@ -44,6 +54,75 @@ bool shows(const QImage &shot, QColor colour)
         }
     }
     return false;
+}
+
+// Where a drawing has pixels that pass: its columns and its rows that hold any.
+struct Ink
+{
+    QList<int> columns;
+    QList<int> rows;
+    int pixels = 0;
+};
+
+Ink inkOf(const QImage &shot, const std::function<bool(QColor)> &passes)
+{
+    Ink ink;
+    QList<bool> rows(shot.height());
+    for (int x = 0; x < shot.width(); ++x) {
+        bool column = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            if (!passes(shot.pixelColor(x, y)))
+                continue;
+            column = rows[y] = true;
+            ++ink.pixels;
+        }
+        if (column)
+            ink.columns << x;
+    }
+    for (int y = 0; y < shot.height(); ++y) {
+        if (rows[y])
+            ink.rows << y;
+    }
+    return ink;
+}
+
+// The emoji are of strong colours, the text is not.
+bool isColourful(QColor pixel)
+{
+    return pixel.hsvSaturationF() > 0.35 && pixel.valueF() > 0.2;
+}
+
+// Runs of places no further apart than `gap`, such as the columns of each picture.
+int runsOf(const QList<int> &places, int gap = 1)
+{
+    int runs = 0;
+    for (qsizetype at = 0; at < places.size(); ++at)
+        runs += at == 0 || places[at] > places[at - 1] + gap;
+    return runs;
+}
+
+QString codesOf(const QList<int> &places)
+{
+    QStringList texts;
+    for (const int place : places)
+        texts << QString::number(place);
+    return texts.join(' ');
+}
+
+// Whether two drawings hold their ink in the same places, give or take a pixel or two at the edges of each
+// thing drawn: a picture keeps a room of whole pixels on the line, where the font advances by fractions.
+bool isAlike(const QList<int> &some, const QList<int> &others)
+{
+    const QSet<int> one(some.cbegin(), some.cend());
+    const QSet<int> other(others.cbegin(), others.cend());
+    const auto strays = [](const QSet<int> &places, const QSet<int> &near) {
+        return std::ranges::count_if(places, [&](int place) {
+            return !near.contains(place) && !near.contains(place - 1) && !near.contains(place + 1);
+        });
+    };
+    QList<int> both = (one | other).values();
+    std::ranges::sort(both);
+    return strays(one, other) + strays(other, one) <= 2 + 2 * runsOf(both);
 }
 
 } // namespace
@@ -65,12 +144,50 @@ private slots:
         // The seedling arrives from the set and is drawn; the sunflower, which the set lacks, stays a
         // character.
         QVERIFY(stage.waitUntil([&] { return shows(stage.window().grabWindow(), QColor(0x77B255)); }));
-        const QImage sunflower = shownPicture(document, "1f33b");
+        const QImage sunflower = EmojiPictures::instance().picture("1f33b");
         QVERIFY(!sunflower.isNull());
         QVERIFY(sunflower.pixelColor(36, 36).alpha() > 0);
         QCOMPARE(document.toPlainText(), QString::fromUtf8("Beds \uFFFC, sun \uFFFC <b>&amp;</b>"));
         // The label is as wide as its text, not as its room.
         QVERIFY(field->implicitWidth() < 300);
+    }
+
+    // The set's pictures too show as often as typed, and where, whichever way the line runs.
+    void aPictureOfTheSetShowsAsOftenAsTypedInEitherDirection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("left to right") << QString::fromUtf8("Beds 🌱🌱🌱 ok") << 3;
+        QTest::newRow("right to left") << QString::fromUtf8("שלום 🌱🌱 עולם") << 2;
+    }
+
+    void aPictureOfTheSetShowsAsOftenAsTypedInEitherDirection()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        const AppFixture app;
+        const EmojiHost host;
+        Stage stage;
+        QQuickItem *field = stage.show(R"(Rectangle {
+                property alias source: field.source
+                color: "white"; width: 340; height: field.height
+                LinkTextField { id: field; width: 340 }
+            })",
+                                       {{"source", text}});
+        const auto isSeedling = [](QColor pixel) {
+            return pixel.hsvSaturationF() > 0.35 && std::abs(pixel.hsvHue() - QColor(0x77B255).hsvHue()) < 15;
+        };
+        QImage shot;
+        QVERIFY(stage.waitUntil([&] {
+            shot = stage.window().grabWindow().copy(0, 0, 340, qCeil(field->height()));
+            // The seedling's two leaves stand a pixel apart.
+            return runsOf(inkOf(shot, isSeedling).columns, 2) == count;
+        }));
+        // Between the words, over none of them.
+        const Ink words =
+            inkOf(shot, [](QColor pixel) { return pixel.valueF() < 0.5 && pixel.hsvSaturationF() < 0.2; });
+        const QList<int> seedlings = inkOf(shot, isSeedling).columns;
+        QVERIFY(std::ranges::none_of(seedlings, [&](int column) { return words.columns.contains(column); }));
     }
 
     // A long text names the same few emoji again and again.
@@ -85,7 +202,7 @@ private slots:
         QQuickItem *field = stage.show("LinkTextField { width: 340 }", {{"source", text}});
         QTextDocument &document = documentOf(*field);
         const auto *pictures = field->findChild<LinkTextDocument *>();
-        QCOMPARE(LinkTextDocument::pictureCodes(pictures->markup()), (QStringList{"1f331", "1f600", "2764"}));
+        QCOMPARE(pictureCodes(document), (QStringList{"1f331", "1f600", "2764"}));
         // Each line is a paragraph, laid out by itself, and each picture a character of it, which takes no
         // frame of its own for the label to walk through whenever it draws.
         QCOMPARE(document.blockCount(), 301);
@@ -119,6 +236,118 @@ private slots:
         // Where the emoji stands as a picture.
         QCOMPARE(documentOf(*field).toPlainText(),
                  QString(text).replace(QString::fromUtf8("🌱"), QString(QChar::ObjectReplacementCharacter)));
+    }
+
+    // Without a host, each emoji is drawn as often as it was typed, where the emoji font would draw it, and
+    // each sequence that the font draws as one picture is one: the same colours in the same columns and rows
+    // as a plain label of the same text. The plain label's font gives the emoji selector to another font than
+    // the character before it, so it is shown the text without selectors, which it then draws whole.
+    void drawsEmojiAsOftenAndWhereTheFontDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("one, again and again") << QString::fromUtf8("😀😀😀");
+        QTest::newRow("again and again in a sentence") << QString::fromUtf8("haha 😂😂😂 ok");
+        QTest::newRow("hearts with their selectors") << QString::fromUtf8("❤️❤️❤️");
+        QTest::newRow("a flag of the ten, twice") << QString::fromUtf8("🇺🇸🇺🇸");
+        QTest::newRow("two runs of repeats") << QString::fromUtf8("card 😀😀😀 end 👍👍");
+        QTest::newRow("joined sequences")
+            << QString::fromUtf8("family 👨‍👩‍👧‍👦 flag 🏳️‍🌈 coder 🧑‍💻");
+        QTest::newRow("a skin tone and other flags")
+            << QString::fromUtf8("thumb 👍🏽 flags 🇮🇱🇧🇷🇺🇦");
+        QTest::newRow("right to left") << QString::fromUtf8("שלום 😀😂 עולם");
+        QTest::newRow("right to left, a skin tone between letters")
+            << QString::fromUtf8("אבג👍🏽דהו");
+        QTest::newRow("right to left, Arabic") << QString::fromUtf8("مرحبا 😀😂 بالعالم");
+        QTest::newRow("lines of emoji alone") << QString::fromUtf8("🌻").repeated(25) + "\n" + "🌱 ok";
+    }
+
+    void drawsEmojiAsOftenAndWhereTheFontDoes()
+    {
+        QFETCH(QString, text);
+        const AppFixture app;
+        Stage stage;
+        stage.show(R"(Column {
+                property alias source: field.source
+                property alias plain: font.text
+                Rectangle { color: "white"; width: 340; height: field.height; LinkTextField { id: field; width: 340 } }
+                Rectangle {
+                    color: "white"; width: 340; height: font.height
+                    TextEdit {
+                        id: font
+                        width: 340
+                        textFormat: TextEdit.PlainText
+                        wrapMode: TextEdit.Wrap
+                        font.pixelSize: Theme.textSize
+                        horizontalAlignment: RTLHelper.isRTL(text) ? TextEdit.AlignRight : TextEdit.AlignLeft
+                    }
+                }
+            })",
+                   {{"source", text}, {"plain", QString(text).remove(QChar(0xFE0F))}});
+        stage.settle();
+        stage.screenshot("emoji " + QString(QTest::currentDataTag()));
+        const QImage shot = stage.window().grabWindow();
+        const auto field = stage.window().contentItem()->childItems().constFirst()->childItems();
+        const QRect shown = field.at(0)->mapRectToScene(field.at(0)->boundingRect()).toRect();
+        const QRect plain = field.at(1)->mapRectToScene(field.at(1)->boundingRect()).toRect();
+        QVERIFY2(std::abs(shown.height() - plain.height()) <= 1,
+                 qPrintable(QString("%1 high, the font's %2").arg(shown.height()).arg(plain.height())));
+
+        const Ink drawn = inkOf(shot.copy(shown), isColourful);
+        const Ink font = inkOf(shot.copy(plain), isColourful);
+        QVERIFY(font.pixels > 0);
+        QVERIFY2(isAlike(drawn.columns, font.columns),
+                 qPrintable("columns " + codesOf(drawn.columns) + " | the font's " + codesOf(font.columns)));
+        QVERIFY2(isAlike(drawn.rows, font.rows),
+                 qPrintable("rows " + codesOf(drawn.rows) + " | the font's " + codesOf(font.rows)));
+        QVERIFY2(
+            std::abs(drawn.pixels - font.pixels) <= font.pixels / 4,
+            qPrintable(QString("%1 pixels of colour, the font's %2").arg(drawn.pixels).arg(font.pixels)));
+    }
+
+    // A keycap as keyboards type it, with the selector, is one picture, and so is one without.
+    void keycapsAreWhole()
+    {
+        const AppFixture app;
+        Stage stage;
+        QQuickItem *field = stage.show(R"(Rectangle {
+                property alias source: field.source
+                color: "white"; width: 340; height: field.height
+                LinkTextField { id: field; width: 340 }
+            })",
+                                       {{"source", QString::fromUtf8("1️⃣ #️⃣ 2⃣")}});
+        stage.settle();
+        QCOMPARE(pictureCodes(documentOf(*field->childItems().constFirst())),
+                 (QStringList{"31-fe0f-20e3", "23-fe0f-20e3", "32-20e3"}));
+        const Ink ink = inkOf(stage.window().grabWindow().copy(0, 0, 340, qCeil(field->height())),
+                              [](QColor pixel) { return pixel.valueF() < 0.97; });
+        QCOMPARE(runsOf(ink.columns), 3);
+        // Each as wide as one emoji of the text, not a digit and a key beside it.
+        const int textSize = field->childItems().constFirst()->property("font").value<QFont>().pixelSize();
+        QVERIFY2(ink.columns.size() <= 3 * textSize, qPrintable(codesOf(ink.columns)));
+    }
+
+    // Characters whose form by default is text stay text without the emoji selector, in the text's colour,
+    // which on the user's own bubble is white.
+    void textSymbolsTakeTheTextsColour()
+    {
+        const AppFixture app;
+        Stage stage;
+        stage.show(R"(Rectangle {
+                property alias source: field.source
+                color: "white"; width: 340; height: field.height
+                LinkTextField { id: field; width: 340; color: "#008000" }
+            })",
+                   {{"source", QString::fromUtf8("✓ ™ © ® ♥ ↔ ❤")}});
+        stage.settle();
+        const QImage shot = stage.window().grabWindow().copy(0, 0, 340, 30);
+        const Ink ink =
+            inkOf(shot, [](QColor pixel) { return pixel.valueF() < 0.97 || pixel.hsvSaturationF() > 0.05; });
+        const Ink others = inkOf(shot, [](QColor pixel) {
+            return pixel.hsvSaturationF() > 0.2 && std::abs(pixel.hsvHue() - 120) > 20;
+        });
+        QCOMPARE(runsOf(ink.columns), 7);
+        QVERIFY2(others.pixels == 0, qPrintable(QString("%1 pixels of another colour").arg(others.pixels)));
     }
 
     void linksOpenTakeTheirColourAndRightToLeftTextKeepsItsSide()

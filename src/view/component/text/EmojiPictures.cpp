@@ -1,33 +1,39 @@
 #include "view/component/text/EmojiPictures.h"
 
+#include "controller/helper/LinkTextConverter.h"
 #include "kit/contentCache/MobileContentCache.h"
 #include "platform/Settings.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 
 namespace {
 
+// As many as a code of the converter's may have.
+constexpr qsizetype MOST_PARTS = LinkTextConverter::MOST_SEQUENCE_PARTS;
+
 bool isCode(const QString &code)
 {
-    static const QRegularExpression pattern("^[0-9a-f]{1,6}(-[0-9a-f]{1,6}){0,3}$");
+    static const QRegularExpression pattern(
+        QString("^[0-9a-f]{1,6}(-[0-9a-f]{1,6}){0,%1}$").arg(MOST_PARTS - 1));
     return pattern.match(code).hasMatch();
 }
 
-bool hasHost()
-{
-    return !platform::setting(platform::Setting::EmojiUrl).isEmpty();
-}
-
+// The characters of a code, as the emoji font is to draw them. It draws its own as emoji whatever follows
+// them, and the emoji selector would only split a keycap or a joined flag into its parts: Qt gives the
+// selector to another font than the character before it.
 QString charactersOf(const QString &code)
 {
     if (!isCode(code))
         return {};
+    constexpr char32_t EMOJI_VARIATION_SELECTOR = 0xFE0F;
     QString characters;
     for (const QString &part : code.split('-')) {
         const char32_t codePoint = part.toUInt(nullptr, 16);
-        characters += QString::fromUcs4(&codePoint, 1);
+        if (codePoint != EMOJI_VARIATION_SELECTOR)
+            characters += QString::fromUcs4(&codePoint, 1);
     }
     return characters;
 }
@@ -60,34 +66,45 @@ QImage EmojiPictures::picture(const QString &code)
     const QImage characters = drawCharacters(code, size);
     m_pictures.insert(code, characters);
     if (!address.isEmpty()) {
-        kit::MobileContentCache::instance().load(address, {PICTURE_SIZE, PICTURE_SIZE}, this,
-                                                 [this, code](const QImage &loaded) {
-                                                     if (loaded.isNull())
-                                                         return;
-                                                     m_pictures.insert(code, loaded);
-                                                     emit arrived(code);
-                                                 });
+        kit::MobileContentCache::instance().load(
+            address, {PICTURE_SIZE, PICTURE_SIZE}, this, [this, code](const QImage &loaded) {
+                if (loaded.isNull())
+                    return;
+                m_pictures.insert(code, loaded);
+                m_scaled.removeIf([&](const auto &scaled) { return scaled.key().startsWith(code + '_'); });
+                emit arrived(code);
+            });
     }
     return characters;
 }
 
-QTextImageFormat EmojiPictures::format(const QString &code, int fontSize)
+QImage EmojiPictures::scaled(const QString &code, QSize size)
 {
-    const QString key = code + '_' + QString::number(fontSize);
+    const QString key = code + '_' + QString::number(size.width()) + 'x' + QString::number(size.height());
+    if (const auto known = m_scaled.constFind(key); known != m_scaled.cend())
+        return *known;
+    return *m_scaled.insert(key, picture(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QTextImageFormat EmojiPictures::format(const QString &code, const QFont &textFont)
+{
+    const QString key = code + '_' + textFont.key();
     if (const auto known = m_formats.constFind(key); known != m_formats.cend())
         return *known;
 
+    const int fontSize = textFont.pixelSize() > 0 ? textFont.pixelSize() : QFontInfo(textFont).pixelSize();
     QTextImageFormat format;
-    if (hasHost() || !isCode(code)) {
+    if (LinkTextConverter::hasEmojiHost() || !isCode(code)) {
         format.setWidth(fontSize);
         format.setHeight(fontSize);
         format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     } else {
-        const QSizeF cell = cellOf(charactersOf(code), fontSize);
-        format.setWidth(cell.width());
-        format.setHeight(cell.height());
-        // Its lines reach as far below the baseline as the text's, so the picture stands on their bottom.
-        format.setVerticalAlignment(QTextCharFormat::AlignBottom);
+        // The room on the line reaches as high as the text's own characters, as the emoji font's would.
+        const QFontMetricsF metrics(emojiFont(fontSize));
+        format.setWidth(metrics.horizontalAdvance(charactersOf(code)));
+        format.setHeight(QFontMetricsF(textFont).ascent());
+        format.setProperty(DRAWN_HEIGHT, metrics.height());
+        format.setProperty(DRAWN_ASCENT, metrics.ascent());
     }
     return *m_formats.insert(key, format);
 }

@@ -2,13 +2,14 @@
 
 #include "kit/Singleton.h"
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QTextImageFormat>
 
 // The emoji pictures of rich texts, once decoded, for the run: the set's picture through the picture cache,
-// or, while no emoji host is set or a picture is missing, the character drawn in the system's emoji font.
+// or, while no emoji host is set or a picture is missing, the characters drawn in the system's emoji font.
 class EmojiPictures : public QObject
 {
     Q_OBJECT
@@ -16,14 +17,21 @@ class EmojiPictures : public QObject
 
 public:
     static constexpr int PICTURE_SIZE = 72;
+    // Of the format of a picture that stands on the baseline, as the emoji font's own do: how high it is
+    // drawn, and how much of that lies above the baseline. The format's own height is the room that the line
+    // keeps for it above the baseline, as much as for the text.
+    static constexpr int DRAWN_HEIGHT = QTextFormat::UserProperty;
+    static constexpr int DRAWN_ASCENT = QTextFormat::UserProperty + 1;
 
     // What shows for a code now. The first asking starts the load of the set's picture, which `arrived` then
     // announces. A code is made of hexadecimal digits and "-".
     QImage picture(const QString &code);
-    // The size and the place on the line of a code's picture, in a text of that font size: a square of the
-    // font size, centred on the line, as the set's pictures are; or, while no host is set, as large as the
-    // emoji font draws the characters, and where it draws them.
-    QTextImageFormat format(const QString &code, int fontSize);
+    // The same at the size that it is drawn in, made once for each size until a new picture arrives.
+    QImage scaled(const QString &code, QSize size);
+    // The size and the place on the line of a code's picture, in a text of that font: a square of the font's
+    // size, centred on the line, as the set's pictures are; or, while no host is set, as large as the emoji
+    // font draws the characters, on the baseline as it draws them.
+    QTextImageFormat format(const QString &code, const QFont &textFont);
 
     // The address of a code's picture; empty while no host is set or for what is not a code.
     static QString pictureAddress(const QString &code);
@@ -37,5 +45,6 @@ private:
     EmojiPictures() = default;
 
     QHash<QString, QImage> m_pictures;          // what each code shows now
+    QHash<QString, QImage> m_scaled;            // by code and size
     QHash<QString, QTextImageFormat> m_formats; // by code and font size
 };

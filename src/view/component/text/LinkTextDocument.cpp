@@ -1,8 +1,9 @@
 #include "view/component/text/LinkTextDocument.h"
 
+#include "controller/helper/LinkTextConverter.h"
 #include "view/component/text/EmojiPictures.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,7 +11,9 @@
 namespace {
 
 constexpr QStringView PICTURE_SCHEME = u"emoji:";
-constexpr QStringView PICTURE_SOURCE = u"<img src=\"emoji:";
+// After the text's own font, the one that draws as text what the emoji font would draw in colour, dark on a
+// dark bubble: ✓, ♥ or ↔ by themselves.
+constexpr const char *TEXT_SYMBOLS_FAMILY = "DejaVu Sans";
 
 // The converter escapes only these.
 QChar escapedCharacter(QStringView name)
@@ -61,9 +64,7 @@ QString attribute(QStringView tag, const QString &name)
 
 LinkTextDocument::LinkTextDocument(QObject *parent)
     : QObject(parent)
-{
-    connect(&EmojiPictures::instance(), &EmojiPictures::arrived, this, &LinkTextDocument::onArrived);
-}
+{}
 
 void LinkTextDocument::setDocument(QQuickTextDocument *document)
 {
@@ -72,6 +73,7 @@ void LinkTextDocument::setDocument(QQuickTextDocument *document)
     if (m_document)
         disconnect(m_document->textDocument(), nullptr, this, nullptr);
     m_document = document;
+    m_codes.clear();
     if (m_document) {
         connect(m_document->textDocument(), &QTextDocument::contentsChanged, this,
                 &LinkTextDocument::collectLinks);
@@ -85,7 +87,6 @@ void LinkTextDocument::setMarkup(const QString &markup)
     if (m_markup == markup)
         return;
     m_markup = markup;
-    m_codes = pictureCodes(markup);
     emit markupChanged();
     write();
 }
@@ -97,26 +98,6 @@ void LinkTextDocument::setLinkColor(QColor color)
     m_linkColor = color;
     emit linkColorChanged();
     colourLinks();
-}
-
-QStringList LinkTextDocument::pictureCodes(const QString &markup)
-{
-    QStringList codes;
-    for (qsizetype at = markup.indexOf(PICTURE_SOURCE); at >= 0; at = markup.indexOf(PICTURE_SOURCE, at)) {
-        at += PICTURE_SOURCE.size();
-        const qsizetype end = markup.indexOf('"', at);
-        if (end < 0)
-            break;
-        codes << markup.sliced(at, end - at);
-        at = end;
-    }
-    codes.removeDuplicates();
-    return codes;
-}
-
-QUrl LinkTextDocument::pictureUrl(const QString &code)
-{
-    return QUrl(PICTURE_SCHEME.toString() + code);
 }
 
 void LinkTextDocument::componentComplete()
@@ -133,22 +114,28 @@ void LinkTextDocument::write()
     QTextDocument &document = *m_document->textDocument();
     // Only this writes it, and nothing is undone.
     document.setUndoRedoEnabled(false);
-    for (const QString &code : std::as_const(m_codes))
-        putPicture(code);
     // One edit, so that the text is laid out once.
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setCharFormat({});
+    if (!LinkTextConverter::hasEmojiHost()) {
+        // A line of pictures alone is as high as a line of text, as it is where the emoji font draws them.
+        QTextBlockFormat lines;
+        lines.setLineHeight(QFontMetricsF(document.defaultFont()).height(), QTextBlockFormat::MinimumHeight);
+        cursor.setBlockFormat(lines);
+    }
     writeMarkup(cursor);
     cursor.endEditBlock();
 }
 
-void LinkTextDocument::writeMarkup(QTextCursor &cursor) const
+void LinkTextDocument::writeMarkup(QTextCursor &cursor)
 {
     const QStringView markup = m_markup;
-    const QTextCharFormat plain;
+    QTextCharFormat plain;
+    if (!LinkTextConverter::hasEmojiHost())
+        plain.setFontFamilies({m_document->textDocument()->defaultFont().family(), TEXT_SYMBOLS_FAMILY});
     QTextCharFormat link;
     bool isInLink = false;
     for (qsizetype at = 0; at < markup.size();) {
@@ -165,13 +152,10 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor) const
         const QStringView tag = markup.sliced(tagStart + 1, tagEnd - tagStart - 1);
         at = tagEnd + 1;
         if (tag.startsWith(u"img ")) {
-            const QString code = attribute(tag, "src").mid(PICTURE_SCHEME.size());
-            QTextImageFormat picture =
-                EmojiPictures::instance().format(code, attribute(tag, "height").toInt());
-            picture.setName(pictureUrl(code).toString());
-            cursor.insertImage(picture);
+            insertPicture(cursor, attribute(tag, "src").mid(PICTURE_SCHEME.size()),
+                          attribute(tag, "height").toInt());
         } else if (tag.startsWith(u"a ")) {
-            link = QTextCharFormat();
+            link = plain;
             link.setAnchor(true);
             link.setAnchorHref(attribute(tag, "href"));
             link.setForeground(m_linkColor);
@@ -182,6 +166,21 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor) const
         }
         // The span that keeps the blanks and the links' font only say what the document does anyway.
     }
+}
+
+void LinkTextDocument::insertPicture(QTextCursor &cursor, const QString &code, int fontSize)
+{
+    QFont font = m_document->textDocument()->defaultFont();
+    if (fontSize > 0)
+        font.setPixelSize(fontSize);
+    QTextImageFormat picture = EmojiPictures::instance().format(code, font);
+    picture.setName(PICTURE_SCHEME.toString() + code);
+    // The label draws no picture, only the layer over it does: the resource that it is given is empty.
+    if (!m_codes.contains(code)) {
+        m_document->textDocument()->addResource(QTextDocument::ImageResource, QUrl(picture.name()), QImage());
+        m_codes.insert(code);
+    }
+    cursor.insertImage(picture);
 }
 
 void LinkTextDocument::colourLinks()
@@ -198,34 +197,6 @@ void LinkTextDocument::colourLinks()
         cursor.mergeCharFormat(colour);
     }
     cursor.endEditBlock();
-}
-
-void LinkTextDocument::putPicture(const QString &code)
-{
-    m_document->textDocument()->addResource(QTextDocument::ImageResource, pictureUrl(code),
-                                            EmojiPictures::instance().picture(code));
-}
-
-void LinkTextDocument::onArrived(const QString &code)
-{
-    if (!m_document || !m_codes.contains(code))
-        return;
-    putPicture(code);
-    // Pictures that arrive together are drawn again together, once the event loop has handed them all out.
-    if (!std::exchange(m_isRedrawPending, true))
-        QMetaObject::invokeMethod(this, &LinkTextDocument::redraw, Qt::QueuedConnection);
-}
-
-void LinkTextDocument::redraw()
-{
-    m_isRedrawPending = false;
-    if (!m_document)
-        return;
-    // The label keeps drawing the pictures that it took until a block is said to have changed. A picture
-    // that arrives takes the place of the one drawn before, so the text needs no laying out again.
-    QTextDocument &document = *m_document->textDocument();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        emit document.documentLayout()->updateBlock(block);
 }
 
 void LinkTextDocument::collectLinks()

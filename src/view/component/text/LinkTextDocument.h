@@ -10,12 +10,12 @@
 class QTextCursor;
 
 // Writes a rich text's markup into its label's document, as the converter makes it: text, line breaks,
-// links and emoji pictures, each picture one character that the document draws from its resource
-// "emoji:<code>". Qt's reader of HTML would give every picture a frame of its own and go back over the
-// paragraph after each, which a long text with emoji, posted by anyone, makes slow beyond use; this takes
-// a time linear in the text. Laying the text out and drawing it, on whichever thread, only reads pictures
-// that are there and never loads one. A picture that comes later is put in, and the text drawn again. It
-// also lists the links that the document holds, for the keyboard.
+// links and emoji pictures, each picture one character "emoji:<code>" that keeps the picture's room, for an
+// emoji layer to draw. Qt's reader of HTML would give
+// every picture a frame of its own and go back over the paragraph after each, which a long text with
+// emoji, posted by anyone, makes slow beyond use; this takes a time linear in the text, and a picture that
+// arrives later leaves the document as it is. It also lists the links that the document holds, for the
+// keyboard.
 class LinkTextDocument : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -38,10 +38,6 @@ public:
     void setLinkColor(QColor color);
     const QVariantList &links() const { return m_links; }
 
-    // The codes of the pictures in a markup, each once, in the order of their first use.
-    static QStringList pictureCodes(const QString &markup);
-    static QUrl pictureUrl(const QString &code);
-
     void classBegin() override {}
     void componentComplete() override;
 
@@ -53,18 +49,16 @@ signals:
 
 private:
     void write();
-    void writeMarkup(QTextCursor &cursor) const;
+    void writeMarkup(QTextCursor &cursor);
+    void insertPicture(QTextCursor &cursor, const QString &code, int fontSize);
     void colourLinks();
-    void putPicture(const QString &code);
-    void onArrived(const QString &code);
-    void redraw();
     void collectLinks();
 
     QPointer<QQuickTextDocument> m_document;
     QString m_markup;
     QColor m_linkColor = QColor(0x0000FF);
-    QStringList m_codes;
     bool m_isComplete = false;
-    bool m_isRedrawPending = false;
+    // Those of the document's pictures whose resource it holds.
+    QSet<QString> m_codes;
     QVariantList m_links;
 };

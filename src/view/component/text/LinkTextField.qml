@@ -4,6 +4,7 @@ import Kamro
 // A comment's text as typed, with its line breaks, emoji as pictures and web addresses as links that open in
 // the browser. The one label whose text is rich: the converter escapes whatever the text holds, its only
 // pictures are emoji, and what it makes is written into the label's document directly, never read as HTML.
+// The pictures are drawn over the label, where its layout has put them.
 // On the keyboard, Tab goes from link to link, and Enter or Space opens the one reached.
 Item {
     id: root
@@ -68,6 +69,12 @@ Item {
         HoverHandler {
             enabled: label.hoveredLink.length > 0
             cursorShape: Qt.PointingHandCursor
+        }
+
+        // Draws the emoji pictures in the room that the label keeps for them.
+        EmojiLayer {
+            anchors.fill: parent
+            document: label.textDocument
         }
     }
 

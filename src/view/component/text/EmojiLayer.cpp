@@ -1,0 +1,217 @@
+#include "view/component/text/EmojiLayer.h"
+
+#include "view/component/text/EmojiPictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QQuickTextDocument>
+#include <QQuickWindow>
+#include <QRunnable>
+#include <QSGImageNode>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+
+constexpr QStringView PICTURE_SCHEME = u"emoji:";
+
+// Where a picture of that format is drawn, from the left and right of its room on the line and the line's
+// top and baseline.
+QRectF drawnRect(const QTextImageFormat &format, qreal left, qreal right, const QTextLine &line, qreal top)
+{
+    if (format.hasProperty(EmojiPictures::DRAWN_HEIGHT)) {
+        const qreal baseline = top + line.ascent();
+        return {left, baseline - format.doubleProperty(EmojiPictures::DRAWN_ASCENT), right - left,
+                format.doubleProperty(EmojiPictures::DRAWN_HEIGHT)};
+    }
+    // Centred on the line.
+    return {left, top + (line.height() - format.height()) / 2, right - left, format.height()};
+}
+
+// How far a block's least height for its lines moves a line down, below room that it keeps above it.
+qreal raised(const QTextBlock &block, const QTextLine &line)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.lineHeightType() != QTextBlockFormat::MinimumHeight)
+        return 0;
+    return std::max(0.0, format.lineHeight() - line.height());
+}
+
+} // namespace
+
+class EmojiLayer::Textures
+{
+public:
+    ~Textures() { qDeleteAll(m_textures); }
+
+    QSGTexture *texture(QQuickWindow &window, const QString &code, QSize size)
+    {
+        const QString key = code + '_' + QString::number(size.width()) + 'x' + QString::number(size.height());
+        QSGTexture *&texture = m_textures[key];
+        if (!texture) {
+            texture = window.createTextureFromImage(EmojiPictures::instance().scaled(code, size));
+        }
+        return texture;
+    }
+
+    void forget(const QString &code)
+    {
+        m_textures.removeIf([&](const auto &texture) {
+            if (!texture.key().startsWith(code + '_'))
+                return false;
+            delete texture.value();
+            return true;
+        });
+    }
+
+private:
+    QHash<QString, QSGTexture *> m_textures;
+};
+
+namespace {
+
+// Textures go where they were made, on the render thread.
+class TexturesRelease : public QRunnable
+{
+public:
+    explicit TexturesRelease(std::function<void()> release)
+        : m_release(std::move(release))
+    {}
+
+    void run() override { m_release(); }
+
+private:
+    std::function<void()> m_release;
+};
+
+} // namespace
+
+EmojiLayer::EmojiLayer(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(&EmojiPictures::instance(), &EmojiPictures::arrived, this, &EmojiLayer::onArrived);
+}
+
+EmojiLayer::~EmojiLayer()
+{
+    delete m_textures;
+}
+
+void EmojiLayer::setDocument(QQuickTextDocument *document)
+{
+    if (m_document == document)
+        return;
+    if (m_document)
+        disconnect(m_document->textDocument()->documentLayout(), nullptr, this, nullptr);
+    m_document = document;
+    if (m_document) {
+        // Whatever moves the text, a new text, a new width or side, lays it out again.
+        QAbstractTextDocumentLayout *layout = m_document->textDocument()->documentLayout();
+        connect(layout, &QAbstractTextDocumentLayout::update, this, &EmojiLayer::polish);
+        connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &EmojiLayer::polish);
+    }
+    emit documentChanged();
+    polish();
+}
+
+void EmojiLayer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    polish();
+}
+
+void EmojiLayer::updatePolish()
+{
+    place();
+    update();
+}
+
+void EmojiLayer::place()
+{
+    m_pictures.clear();
+    if (!m_document)
+        return;
+    QTextDocument &document = *m_document->textDocument();
+    // Laid out to its end first.
+    document.documentLayout()->documentSize();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout &layout = *block.layout();
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!format.name().startsWith(PICTURE_SCHEME))
+                continue;
+            const QString code = format.name().mid(PICTURE_SCHEME.size());
+            // A run of one picture is one fragment; each of its characters is a picture of its own.
+            for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at) {
+                const int inBlock = at - block.position();
+                const QTextLine line = layout.lineForTextPosition(inBlock);
+                if (!line.isValid())
+                    continue;
+                // Its room, as wide as the layout keeps it, lies between its leading edge and that of the
+                // next character where the two are neighbours. Where the way of the line turns after it, the
+                // room lies after the leading edge in a left-to-right run and before it in a right-to-left
+                // one.
+                const qreal width = qRound(format.width());
+                const qreal leading = line.cursorToX(inBlock);
+                const qreal next = line.cursorToX(inBlock + 1);
+                const bool isRightToLeft =
+                    std::abs(std::abs(next - leading) - width) < 0.5
+                        ? next < leading
+                        : line.xToCursor(leading - width / 2, QTextLine::CursorOnCharacter) == inBlock;
+                const qreal left = layout.position().x() + (isRightToLeft ? leading - width : leading);
+                m_pictures.append({code, drawnRect(format, left, left + width, line,
+                                                   layout.position().y() + line.y() - raised(block, line))});
+            }
+        }
+    }
+}
+
+void EmojiLayer::onArrived(const QString &code)
+{
+    if (!std::ranges::any_of(m_pictures, [&](const Picture &picture) { return picture.code == code; }))
+        return;
+    m_arrived << code;
+    update();
+}
+
+QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (!node)
+        node = new QSGNode;
+    // Drawn afresh: a new layout moves every picture, and a picture that arrives is in many places.
+    while (QSGNode *image = node->firstChild())
+        delete image;
+    if (!m_textures)
+        m_textures = new Textures;
+    for (const QString &code : std::exchange(m_arrived, {}))
+        m_textures->forget(code);
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    for (const Picture &picture : std::as_const(m_pictures)) {
+        if (picture.rect.isEmpty())
+            continue;
+        QSGImageNode *image = window()->createImageNode();
+        image->setFlag(QSGNode::OwnedByParent);
+        const QSize pixels = (picture.rect.size() * ratio).toSize().expandedTo({1, 1});
+        image->setTexture(m_textures->texture(*window(), picture.code, pixels));
+        image->setRect(
+            QRectF(QPointF(qRound(picture.rect.x()), qRound(picture.rect.y())), picture.rect.size()));
+        image->setFiltering(QSGTexture::Linear);
+        node->appendChildNode(image);
+    }
+    return node;
+}
+
+void EmojiLayer::releaseResources()
+{
+    if (m_textures) {
+        window()->scheduleRenderJob(
+            new TexturesRelease([textures = std::exchange(m_textures, nullptr)] { delete textures; }),
+            QQuickWindow::BeforeSynchronizingStage);
+    }
+}
+
+#include "moc_EmojiLayer.cpp"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickTextDocument;
+class QSGTexture;
+
+// Draws the emoji pictures of a rich text's document where its layout has put them, over the label that
+// shows the document. The document holds each picture as a character of the picture's size whose image is
+// empty, so the label keeps its room and draws nothing there: the label's own drawing of inline pictures
+// lays each one that follows another out to its right, which in a right-to-left line is the wrong side, and
+// draws a run of one picture once.
+class EmojiLayer : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
+
+public:
+    struct Picture
+    {
+        QString code;
+        QRectF rect;
+    };
+
+    explicit EmojiLayer(QQuickItem *parent = nullptr);
+    ~EmojiLayer() override;
+
+    QQuickTextDocument *document() const { return m_document; }
+    void setDocument(QQuickTextDocument *document);
+    // Where each picture of the document is drawn, in this item's coordinates, in the document's order.
+    const QList<Picture> &pictures() const { return m_pictures; }
+
+signals:
+    void documentChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+    void releaseResources() override;
+
+private:
+    class Textures;
+
+    void place();
+    void onArrived(const QString &code);
+
+    QPointer<QQuickTextDocument> m_document;
+    QList<Picture> m_pictures;
+    // Those of the render thread: one for each picture and size.
+    Textures *m_textures = nullptr;
+    QStringList m_arrived;
+};
