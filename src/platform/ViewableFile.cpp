@@ -25,6 +25,20 @@ bool runs(const QMimeType &type)
                   "application/vnd.flatpak.ref", "application/vnd.flatpak.repo"});
 }
 
+// Pages and vector pictures, which a browser opens and whose scripts and links it follows, playlists, whose
+// addresses a player fetches, and office files with macros: opening one may run something or reach the
+// network, which tells the sender that it was read, and from where.
+bool reaches(const QMimeType &type)
+{
+    // The registry marks every macro-enabled office type so in its name.
+    return type.name().contains(".macroEnabled.", Qt::CaseInsensitive)
+           || isAny(type,
+                    {"text/html", "application/xhtml+xml", "image/svg+xml", "image/svg+xml-compressed",
+                     "audio/x-mpegurl", "application/vnd.apple.mpegurl", "video/vnd.mpegurl", "audio/x-scpls",
+                     "application/xspf+xml", "audio/x-ms-asx", "application/vnd.ms-wpl", "application/ram",
+                     "application/x-quicktime-media-link", "text/x-mrml", "audio/x-iriver-pla"});
+}
+
 bool isShown(const QMimeType &type)
 {
     static const QStringList families{"image/", "audio/", "video/", "application/vnd.oasis.opendocument.",
@@ -51,7 +65,7 @@ bool ViewableFile::isViewable(const QString &path)
     const QMimeDatabase types;
     const QMimeType byName = types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     const QMimeType byContent = types.mimeTypeForFile(path, QMimeDatabase::MatchContent);
-    if (runs(byName) || runs(byContent))
+    if (runs(byName) || runs(byContent) || reaches(byName) || reaches(byContent))
         return false;
     return isShown(byName.isDefault() ? byContent : byName);
 }

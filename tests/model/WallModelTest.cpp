@@ -123,6 +123,39 @@ private slots:
         QTest::newRow("a picture") << "bed.png" << test::pictureBytes({4, 4}) << true << true;
         QTest::newRow("a script without an extension") << "notes" << script << true << false;
         QTest::newRow("a script named as a PDF") << "plan2.pdf" << script << true << false;
+        // What a browser or a player opens, and then fetches from the network for, or runs.
+        const QByteArray page =
+            "<!DOCTYPE html><html><body><img src=\"https://example.org/seen\"></body></html>";
+        const QByteArray vector = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+        const QByteArray playlist = "#EXTM3U\nhttps://example.org/seen.mp3\n";
+        const QByteArray zip = "PK\x03\x04";
+        QTest::newRow("a web page") << "page.html" << page << true << false;
+        QTest::newRow("a web page named as text") << "notes.txt" << page << true << false;
+        QTest::newRow("an XHTML page")
+            << "page.xhtml"
+            << QByteArray("<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"/>") << true
+            << false;
+        QTest::newRow("a vector picture") << "logo.svg" << vector << true << false;
+        QTest::newRow("a vector picture named as a PNG") << "logo.png" << vector << true << false;
+        QTest::newRow("a compressed vector picture")
+            << "logo.svgz" << QByteArray("\x1f\x8b\x08\x00", 4) << true << false;
+        QTest::newRow("a playlist") << "radio.m3u" << playlist << true << false;
+        QTest::newRow("a streaming playlist") << "radio.m3u8" << playlist << true << false;
+        QTest::newRow("a playlist named as text") << "radio.txt" << playlist << true << false;
+        QTest::newRow("a ShoutCast playlist")
+            << "radio.pls" << QByteArray("[playlist]\nFile1=https://example.org/seen\n") << true << false;
+        QTest::newRow("an XSPF playlist")
+            << "radio.xspf"
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"/>")
+            << true << false;
+        for (const char *name :
+             {"report.docm", "report.dotm", "sums.xlsm", "sums.xltm", "slides.pptm", "slides.potm"})
+            QTest::newRow(name) << QString(name) << zip << true << false;
+        // Office files without macros and plain text still open.
+        QTest::newRow("a text") << "seeds.txt" << QByteArray("Seeds for the north beds\n") << true << true;
+        QTest::newRow("an OpenDocument text") << "minutes.odt" << zip << true << true;
+        QTest::newRow("an Office document") << "minutes.docx" << zip << true << true;
     }
 
     void aDownloadThatCouldRunIsKeptButNotOpened()

@@ -25,7 +25,6 @@ bool KeyBlocker::eventFilter(QObject *, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
-    case QEvent::InputMethod:
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

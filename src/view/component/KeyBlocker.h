@@ -4,7 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // While it is active, no key reaches the application: not the focused input, not a shortcut, not the back
-// key, which the mouse's back button is too.
+// key, which the mouse's back button is too. What an input method sends still reaches its input: it owns the
+// word being composed, and commits it when the focus moves, which may happen while the spinner shows.
 class KeyBlocker : public QObject
 {
     Q_OBJECT

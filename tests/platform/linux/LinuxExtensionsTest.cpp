@@ -73,17 +73,44 @@ private slots:
         QFile::setPermissions(utils.desktop.path("bin/xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
         utils.desktop.set("PATH", utils.desktop.path("bin") + ':' + qEnvironmentVariable("PATH"));
         const QByteArray script = "#!/bin/sh\nrm -rf ~\n";
+        const QByteArray page =
+            "<!DOCTYPE html><html><body><img src=\"https://example.org/seen\"></body></html>";
+        const QByteArray vector = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+        const QByteArray playlist = "#EXTM3U\nhttps://example.org/seen.mp3\n";
+        const QByteArray zip = "PK\x03\x04";
         const QList<std::pair<QString, QByteArray>> downloads{
             {"report.desktop", "[Desktop Entry]\nExec=sh\n"},
             {"run.sh", script},
-            {"tool.jar", "PK\x03\x04"},
+            {"tool.jar", zip},
             {"setup.exe", "MZ\x90"},
             {"abc\u202Efdp.exe", "MZ\x90"},
             {"plan.pdf", "%PDF-1.4\n"},
             {"bed.png", test::pictureBytes({4, 4})},
             {"notes", script},
             {"plan2.pdf", script},
+            {"page.html", page},
+            {"notes.txt", page},
+            {"page.xhtml", "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"/>"},
+            {"logo.svg", vector},
+            {"logo.png", vector},
+            {"logo.svgz", QByteArray("\x1f\x8b\x08\x00", 4)},
+            {"radio.m3u", playlist},
+            {"radio.m3u8", playlist},
+            {"radio.txt", playlist},
+            {"radio.pls", "[playlist]\nFile1=https://example.org/seen\n"},
+            {"radio.xspf",
+             "<?xml version=\"1.0\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"/>"},
+            {"report.docm", zip},
+            {"report.dotm", zip},
+            {"sums.xlsm", zip},
+            {"sums.xltm", zip},
+            {"slides.pptm", zip},
+            {"slides.potm", zip},
+            {"seeds.txt", "Seeds for the north beds\n"},
+            {"minutes.odt", zip},
+            {"minutes.docx", zip},
         };
+        const QStringList viewable{"plan.pdf", "bed.png", "seeds.txt", "minutes.odt", "minutes.docx"};
         const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
 
         for (const auto &[name, content] : downloads) {
@@ -103,10 +130,13 @@ private slots:
             return QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/" + name))
                 .toString(QUrl::FullyEncoded);
         };
-        QTRY_COMPARE(asked().size(), 2);
+        QTRY_COMPARE(asked().size(), viewable.size());
         const QStringList was = asked();
-        QCOMPARE(QSet(was.begin(), was.end()), (QSet<QString>{opened("plan.pdf"), opened("bed.png")}));
-        QCOMPARE(toasts.size(), downloads.size() - 2);
+        QSet<QString> expected;
+        for (const QString &name : viewable)
+            expected << opened(name);
+        QCOMPARE(QSet(was.begin(), was.end()), expected);
+        QCOMPARE(toasts.size(), downloads.size() - viewable.size());
     }
 
     void knowsTheMachine()
