@@ -75,6 +75,22 @@ bool atLogin(Client &client)
     return client.reaches("IntroView");
 }
 
+LoginModel &login()
+{
+    return LoginModel::instance();
+}
+
+bool atSignIn(Client &client)
+{
+    if (!atLogin(client))
+        return false;
+    login().introViewVO()->goToLogin();
+    return client.reaches("LoginView");
+}
+
+// An address that has no account.
+constexpr char STRANGER[] = "nobody@example.org";
+
 std::shared_ptr<WallGroupVO> space(const QString &name)
 {
     return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->groups(), name, &WallGroupVO::groupName);
@@ -705,6 +721,74 @@ private slots:
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
+
+        // The spinner hides long before a reply that trickles in, and the user may then leave the form.
+        const Action signIn([] {
+            login().loginViewVO()->setEmail(demo::people::maya);
+            login().loginViewVO()->setPassword(demo::people::password);
+            login().loginViewVO()->runLoginViaKamro();
+        });
+        const Setup toIntro([](Client &client) {
+            AppViewNavigator::instance().activeState()->goBack();
+            return shows(client, "IntroView");
+        });
+        QTest::newRow("sign-in, then the intro")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << toIntro;
+        QTest::newRow("sign-in, then the form again")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << Setup([=](Client &client) {
+                   if (!toIntro(client))
+                       return false;
+                   login().introViewVO()->goToLogin();
+                   login().loginViewVO()->setEmail(demo::people::omar);
+                   return shows(client, "LoginView");
+               });
+        QTest::newRow("sign-in, then the reminder")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << Setup([](Client &client) {
+                   login().loginViewVO()->goToPassRemindView();
+                   login().passRemindViewVO()->setRemindEmail(demo::people::omar);
+                   return shows(client, "ForgotPasswordView");
+               });
+        QTest::newRow("registration, then the intro") << "RegisterNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            login().introViewVO()->goToRegister();
+            return client.reaches("RegisterView");
+        }) << Action([] {
+            RegisterViewVO &form = *login().registerViewVO();
+            form.setName(TYPED);
+            form.setEmail("new.member@example.org");
+            form.setPassword(demo::people::password);
+            form.registerNewUser();
+        }) << toIntro;
+        const auto remind = [](const char *address) {
+            return Action([=] {
+                login().passRemindViewVO()->setRemindEmail(address);
+                login().passRemindViewVO()->remindPassword();
+            });
+        };
+        const Setup atReminder([](Client &client) {
+            if (!atSignIn(client))
+                return false;
+            login().loginViewVO()->goToPassRemindView();
+            return client.reaches("ForgotPasswordView");
+        });
+        // The reminder is silent, so the user may leave at once; asked again on coming back, it goes out
+        // again.
+        QTest::newRow("reminder, then the reminder again")
+            << "Forgot" << atReminder << remind(demo::people::maya) << Setup([=](Client &client) {
+                   AppViewNavigator::instance().activeState()->goBack();
+                   login().loginViewVO()->goToPassRemindView();
+                   remind(STRANGER)();
+                   return client.showsToast(localeText("Command.loginView.forgot.request.emailNotFound"))
+                          && client.service.requests("Forgot").size() == 2
+                          && shows(client, "ForgotPasswordView");
+               });
+        QTest::newRow("refused reminder, then the rooms")
+            << "Forgot" << atReminder << remind(STRANGER) << Setup([=](Client &client) {
+                   AppViewNavigator::instance().activeState()->goBack();
+                   signIn();
+                   return client.reaches("RoomsView");
+               });
     }
 
     void aLateReplyChangesNothingWhereTheUserHasGone()
