@@ -817,6 +817,54 @@ private slots:
         QCOMPARE(scene(client), before);
         QCOMPARE(shown(client), messages);
     }
+
+    // A card deleted late goes from the wall wherever the user is, but never leaves its details blank.
+    void aLateDeleteLeavesNoDetailsBlank_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("act");
+        QTest::addColumn<Setup>("leave");
+        QTest::addColumn<QString>("after"); // the card whose details show then, if any
+        const Setup atText([](Client &client) { return atCard(client, demo::cards::text); });
+        const Action fromDetails([] { wall().removeCard(false); });
+        const Action fromMenu([] {
+            wall().setSelectedWallMessage(card(demo::cards::text));
+            wall().removeCard();
+        });
+        const Setup openText([](Client &client) {
+            wall().goToCardDetails(card(demo::cards::text).get());
+            return shows(client, "CardDetailsView");
+        });
+
+        QTest::newRow("from its details, then its details again")
+            << atText << fromDetails << toCard(demo::cards::text) << "";
+        QTest::newRow("from the wall's menu, then its details")
+            << Setup(inGarden) << fromMenu << openText << "";
+        QTest::newRow("from its details, then another card's")
+            << atText << fromDetails << toCard(demo::cards::picture) << demo::cards::picture;
+    }
+
+    void aLateDeleteLeavesNoDetailsBlank()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(Action, act);
+        QFETCH(Setup, leave);
+        QFETCH(QString, after);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+        service.stall("New_DeleteItem");
+        act();
+        QVERIFY(test::waitUntil([&] { return service.requests("New_DeleteItem").size() == 1; }));
+
+        QVERIFY(leave(client));
+        service.release("New_DeleteItem");
+        QVERIFY(client.showsToast(localeText("Command.deleteCard")));
+        QVERIFY(client.reaches(after.isEmpty() ? "CardsView" : "CardDetailsView"));
+        QVERIFY(!card(demo::cards::text));
+        const auto shown = wall().selectedWallMessage();
+        QCOMPARE(shown ? shown->longDescription() : QString(), after);
+    }
 };
 
 KAMRO_TEST(FaultsTest)
