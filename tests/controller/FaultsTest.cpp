@@ -75,6 +75,22 @@ bool atLogin(Client &client)
     return client.reaches("IntroView");
 }
 
+LoginModel &login()
+{
+    return LoginModel::instance();
+}
+
+bool atSignIn(Client &client)
+{
+    if (!atLogin(client))
+        return false;
+    login().introViewVO()->goToLogin();
+    return client.reaches("LoginView");
+}
+
+// An address that has no account.
+constexpr char STRANGER[] = "nobody@example.org";
+
 std::shared_ptr<WallGroupVO> space(const QString &name)
 {
     return CollectionUtil::getObjectById(RoomsModel::selectedRoom()->groups(), name, &WallGroupVO::groupName);
@@ -705,6 +721,74 @@ private slots:
         QTest::newRow("wall, then log out") << "GetCards" << Setup(inGarden) << reload << logOut;
         QTest::newRow("rooms, then log out")
             << "GetRooms" << Setup(atRooms) << Action([] { roomsList().refreshRooms(); }) << logOut;
+
+        // The spinner hides long before a reply that trickles in, and the user may then leave the form.
+        const Action signIn([] {
+            login().loginViewVO()->setEmail(demo::people::maya);
+            login().loginViewVO()->setPassword(demo::people::password);
+            login().loginViewVO()->runLoginViaKamro();
+        });
+        const Setup toIntro([](Client &client) {
+            AppViewNavigator::instance().activeState()->goBack();
+            return shows(client, "IntroView");
+        });
+        QTest::newRow("sign-in, then the intro")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << toIntro;
+        QTest::newRow("sign-in, then the form again")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << Setup([=](Client &client) {
+                   if (!toIntro(client))
+                       return false;
+                   login().introViewVO()->goToLogin();
+                   login().loginViewVO()->setEmail(demo::people::omar);
+                   return shows(client, "LoginView");
+               });
+        QTest::newRow("sign-in, then the reminder")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn << Setup([](Client &client) {
+                   login().loginViewVO()->goToPassRemindView();
+                   login().passRemindViewVO()->setRemindEmail(demo::people::omar);
+                   return shows(client, "ForgotPasswordView");
+               });
+        QTest::newRow("registration, then the intro") << "RegisterNew" << Setup([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            login().introViewVO()->goToRegister();
+            return client.reaches("RegisterView");
+        }) << Action([] {
+            RegisterViewVO &form = *login().registerViewVO();
+            form.setName(TYPED);
+            form.setEmail("new.member@example.org");
+            form.setPassword(demo::people::password);
+            form.registerNewUser();
+        }) << toIntro;
+        const auto remind = [](const char *address) {
+            return Action([=] {
+                login().passRemindViewVO()->setRemindEmail(address);
+                login().passRemindViewVO()->remindPassword();
+            });
+        };
+        const Setup atReminder([](Client &client) {
+            if (!atSignIn(client))
+                return false;
+            login().loginViewVO()->goToPassRemindView();
+            return client.reaches("ForgotPasswordView");
+        });
+        // The reminder is silent, so the user may leave at once; asked again on coming back, it goes out
+        // again.
+        QTest::newRow("reminder, then the reminder again")
+            << "Forgot" << atReminder << remind(demo::people::maya) << Setup([=](Client &client) {
+                   AppViewNavigator::instance().activeState()->goBack();
+                   login().loginViewVO()->goToPassRemindView();
+                   remind(STRANGER)();
+                   return client.showsToast(localeText("Command.loginView.forgot.request.emailNotFound"))
+                          && client.service.requests("Forgot").size() == 2
+                          && shows(client, "ForgotPasswordView");
+               });
+        QTest::newRow("refused reminder, then the rooms")
+            << "Forgot" << atReminder << remind(STRANGER) << Setup([=](Client &client) {
+                   AppViewNavigator::instance().activeState()->goBack();
+                   signIn();
+                   return client.reaches("RoomsView");
+               });
     }
 
     void aLateReplyChangesNothingWhereTheUserHasGone()
@@ -732,6 +816,54 @@ private slots:
         QVERIFY(test::eventually([] { return !isBusy(); }));
         QCOMPARE(scene(client), before);
         QCOMPARE(shown(client), messages);
+    }
+
+    // A card deleted late goes from the wall wherever the user is, but never leaves its details blank.
+    void aLateDeleteLeavesNoDetailsBlank_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("act");
+        QTest::addColumn<Setup>("leave");
+        QTest::addColumn<QString>("after"); // the card whose details show then, if any
+        const Setup atText([](Client &client) { return atCard(client, demo::cards::text); });
+        const Action fromDetails([] { wall().removeCard(false); });
+        const Action fromMenu([] {
+            wall().setSelectedWallMessage(card(demo::cards::text));
+            wall().removeCard();
+        });
+        const Setup openText([](Client &client) {
+            wall().goToCardDetails(card(demo::cards::text).get());
+            return shows(client, "CardDetailsView");
+        });
+
+        QTest::newRow("from its details, then its details again")
+            << atText << fromDetails << toCard(demo::cards::text) << "";
+        QTest::newRow("from the wall's menu, then its details")
+            << Setup(inGarden) << fromMenu << openText << "";
+        QTest::newRow("from its details, then another card's")
+            << atText << fromDetails << toCard(demo::cards::picture) << demo::cards::picture;
+    }
+
+    void aLateDeleteLeavesNoDetailsBlank()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(Action, act);
+        QFETCH(Setup, leave);
+        QFETCH(QString, after);
+        demo::DemoService service;
+        Client client(service);
+        QVERIFY(setup(client));
+        service.stall("New_DeleteItem");
+        act();
+        QVERIFY(test::waitUntil([&] { return service.requests("New_DeleteItem").size() == 1; }));
+
+        QVERIFY(leave(client));
+        service.release("New_DeleteItem");
+        QVERIFY(client.showsToast(localeText("Command.deleteCard")));
+        QVERIFY(client.reaches(after.isEmpty() ? "CardsView" : "CardDetailsView"));
+        QVERIFY(!card(demo::cards::text));
+        const auto shown = wall().selectedWallMessage();
+        QCOMPARE(shown ? shown->longDescription() : QString(), after);
     }
 };
 

@@ -1,5 +1,10 @@
+#include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
+#include "model/vo/login/LoginInfoVO.h"
+#include "support/app/ServiceFaults.h"
 #include "support/view/Journey.h"
+
+using namespace std::chrono_literals;
 
 class AccountJourneyTest : public QObject
 {
@@ -104,6 +109,39 @@ private slots:
         journey.tap("remindPassword");
         QVERIFY(journey.reaches("LoginView"));
         QCOMPARE(service.requests("Forgot").size(), 3);
+    }
+
+    // A reply that trickles in keeps its connection past the spinner, which hides after 20 s. The user who
+    // then goes back and opens the form again is not signed in by the form that they left, and what they
+    // type is theirs.
+    void aSignInLeftBehindSignsNobodyIn()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.start();
+        journey.tap("goToLogin");
+        journey.fill("email", QString(demo::people::maya) + "\n");
+        service.trickle("Newer_CheckUserNew");
+        journey.type(QString(demo::people::password) + "\n");
+        QVERIFY(journey.sees("spinner"));
+
+        faults::trickleFor(service, "Newer_CheckUserNew", 21s);
+        QVERIFY(journey.seesNo("spinner"));
+        QVERIFY(ApplicationModel::instance().isAppBusy());
+        journey.tap("goBack");
+        journey.tap("goToLogin");
+        journey.fill("email", demo::people::omar);
+        service.release("Newer_CheckUserNew");
+        QVERIFY(journey.waitUntil([] { return !ApplicationModel::instance().isAppBusy(); }));
+        QCOMPARE(journey.view(), "LoginView");
+        QCOMPARE(journey.value("email", "text"), demo::people::omar);
+        QCOMPARE(ApplicationModel::instance().userInfo()->kamroSpecialKey(), "");
+        QCOMPARE(journey.toasts, {});
+
+        journey.fill("password", QString(demo::people::password) + "\n");
+        QVERIFY(journey.reaches("RoomsView"));
+        QCOMPARE(ApplicationModel::instance().userInfo()->kamroSpecialKey(),
+                 service.account(demo::people::omar).key);
     }
 };
 

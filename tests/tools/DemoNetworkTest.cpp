@@ -232,6 +232,20 @@ private slots:
         m_service->release("GetCategories");
         QCOMPARE(finish(late).array().size(), 7);
 
+        // Its head at once, then a byte of its body at each drip.
+        m_service->trickle("GetCategories");
+        QNetworkReply *slow = m_network.get(request(categories));
+        QVERIFY(
+            test::waitUntil([&] { return slow->header(QNetworkRequest::ContentLengthHeader).isValid(); }));
+        QByteArray received;
+        for (qsizetype dripped = 1; dripped <= 3; ++dripped) {
+            m_service->drip("GetCategories");
+            QVERIFY(test::waitUntil([&] { return (received += slow->readAll()).size() == dripped; }));
+        }
+        QVERIFY(!slow->isFinished());
+        m_service->release("GetCategories");
+        QCOMPARE(QJsonDocument::fromJson(received + finish(slow).body).array().size(), 7);
+
         // A bare socket, as the network manager would silently try again.
         m_service->drop("Kamro");
         QTcpSocket socket;

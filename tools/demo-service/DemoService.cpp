@@ -86,6 +86,16 @@ void DemoService::stall(const QString &name, Calls calls)
     m_script.add({name, calls, Script::Action::Stall});
 }
 
+void DemoService::trickle(const QString &name, Calls calls)
+{
+    m_script.add({name, calls, Script::Action::Trickle});
+}
+
+void DemoService::drip(const QString &name)
+{
+    m_script.drip(name);
+}
+
 void DemoService::release(const QString &name)
 {
     m_script.release(name);

@@ -61,7 +61,12 @@ public:
     void drop(const QString &name, Calls calls = Calls::Next);
     // Holds the request, without carrying it out, until it is released.
     void stall(const QString &name, Calls calls = Calls::Next);
-    // Stops stalling, and answers the held requests for real, oldest first.
+    // Answers as a server at the end of a poor line does: the request is carried out at once and the reply's
+    // head sent, then its body goes out a byte at each drip, and the rest once released. The last byte
+    // always waits for the release.
+    void trickle(const QString &name, Calls calls = Calls::Next);
+    void drip(const QString &name);
+    // Stops stalling and trickling, and answers the held requests for real, oldest first.
     void release(const QString &name);
     // Forgets every rule and releases whatever is held.
     void restore();

@@ -6,12 +6,16 @@
 #include "controller/utils/logger/Log.h"
 #include "model/consts/enums/UserSpaceStatus.h"
 #include "model/model/ApplicationModel.h"
+#include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/UserVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
+#include "model/vo/viewVO/login/LoginViewVO.h"
+#include "model/vo/viewVO/login/PassRemindViewVO.h"
+#include "model/vo/viewVO/login/RegisterViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/app/Client.h"
 
@@ -51,6 +55,17 @@ void endIt(Fault fault)
 {
     if (fault == Fault::Silence)
         fake<FakeClock>().advance(20s);
+}
+
+void trickleFor(demo::DemoService &service, const QString &name, std::chrono::milliseconds time)
+{
+    // The idle limit is 20 s: a byte that reaches the client a few steps late still comes in time.
+    constexpr std::chrono::milliseconds step = 2s;
+    for (auto passed = 0ms; passed < time; passed += step) {
+        service.drip(name);
+        QTest::qWait(50); // on loopback, ample
+        fake<FakeClock>().advance(std::min(step, time - passed));
+    }
 }
 
 QStringList shown(const Client &client)
@@ -100,10 +115,15 @@ QString scene(const Client &client)
         for (const auto &member : room->usersCollection())
             members << member->name() + (member->status() == UserSpaceStatus::IN_SPACE ? " (in)" : "");
     }
+    const LoginModel &login = LoginModel::instance();
+    const QStringList forms{login.loginViewVO()->email(), login.registerViewVO()->name(),
+                            login.registerViewVO()->email(), login.passRemindViewVO()->remindEmail()};
+    const LoginInfoVO &user = *ApplicationModel::instance().userInfo();
     return QStringList({client.view(), room ? room->courseName() : "-",
                         room ? room->currentGroup()->groupName() : "-", card ? card->longDescription() : "-",
-                        comments.join('/'), cards.join('/'), members.join('/'),
-                        ApplicationModel::instance().userInfo()->kamroAvatar()})
+                        comments.join('/'), cards.join('/'), members.join('/'), user.kamroAvatar(),
+                        forms.join('/'), user.kamroSpecialKey(),
+                        client.storage->secrets.value("userInfoClientKey")})
         .join(" | ");
 }
 

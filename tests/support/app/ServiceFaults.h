@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 class CardDetailStateVO;
@@ -36,6 +37,9 @@ void holdRefreshes(bool hold);
 void script(demo::DemoService &service, const QString &name, Fault fault);
 // Lets the faulting call end: the idle time-out passes for silence.
 void endIt(Fault fault);
+// Lets that much time pass on the client's clock while the service trickles its reply to `name` in, a byte
+// every few seconds: the connection stays under the idle limit, and the request outlives the spinner.
+void trickleFor(demo::DemoService &service, const QString &name, std::chrono::milliseconds time);
 
 // The toasts, and the messages of the pop-ups that are open.
 QStringList shown(const Client &client);
@@ -45,8 +49,8 @@ int loggedFaults();
 bool isBusy();
 
 // What the user sees once a late reply would have arrived: the screen, the room, the space, the card shown
-// and its comments, the wall's cards, the room's members as the members panel lists them, and the user's own
-// picture.
+// and its comments, the wall's cards, the room's members as the members panel lists them, the user's own
+// picture, what the sign-in forms hold, and whose client key the application has and the phone keeps.
 QString scene(const Client &client);
 // A request that is still held keeps the spinner up, so this waits for the screen alone.
 bool shows(const Client &client, const QString &view);

@@ -8,14 +8,15 @@ namespace demo {
 
 namespace {
 
-void send(QHttpServerResponder responder, const Response &response)
+// The head, with the body as far as `end`.
+void send(QHttpServerResponder responder, const Response &response, qsizetype end)
 {
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
     responder.writeHeader("Content-Type", response.contentType);
     responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
     if (!response.location.isEmpty())
         responder.writeHeader("Location", response.location);
-    responder.writeBody(response.body);
+    responder.writeBody(response.body.left(end));
 }
 
 } // namespace
@@ -38,14 +39,20 @@ QString HttpServer::url() const
 
 bool HttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // Qt keeps the request for as long as its socket, so the one guard covers both.
-    const auto reply = [&request, socket = QPointer(socket)](const std::optional<Response> &response) {
+    // Qt keeps the request for as long as its socket, so the one guard covers both. `sent` is how much of the
+    // body has gone, once the head has.
+    const auto reply = [&request, socket = QPointer(socket),
+                        sent = std::make_shared<std::optional<qsizetype>>()](
+                           const std::optional<Response> &response, qsizetype end) {
         if (!socket || socket->state() != QAbstractSocket::ConnectedState)
             return;
-        if (response)
-            send(makeResponder(request, socket), *response);
+        if (!response)
+            return socket->disconnectFromHost();
+        if (*sent)
+            socket->write(response->body.mid(**sent, end - **sent));
         else
-            socket->disconnectFromHost();
+            send(makeResponder(request, socket), *response, end);
+        *sent = end;
     };
     m_script.handle(Request::from(request), reply);
     return true;

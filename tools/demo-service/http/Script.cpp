@@ -15,17 +15,25 @@ void Script::handle(const Request &request, const Reply &reply)
     if (m_keepsRequests)
         m_requests.append(request);
 
+    const auto whole = [&](const std::optional<Response> &response) {
+        reply(response, response ? response->body.size() : 0);
+    };
     const std::optional<Rule> rule = takeRule(request);
     if (!rule)
-        return reply(m_service(request));
+        return whole(m_service(request));
 
     switch (rule->action) {
     case Action::Answer:
-        return reply(rule->response);
+        return whole(rule->response);
     case Action::Drop:
-        return reply(std::nullopt);
+        return whole(std::nullopt);
     case Action::Stall:
         return m_held.append({request, reply});
+    case Action::Trickle: {
+        const Response response = m_service(request);
+        reply(response, 0);
+        return m_held.append({request, reply, response});
+    }
     }
 }
 
@@ -36,14 +44,26 @@ void Script::add(const Rule &rule)
     m_rules.append(rule);
 }
 
+void Script::drip(const QString &name)
+{
+    for (Held &held : m_held) {
+        if (held.response && held.request.isUnder(name) && held.sent + 1 < held.response->body.size())
+            held.reply(held.response, ++held.sent);
+    }
+}
+
 void Script::release(const QString &name)
 {
-    m_rules.removeIf([&](const Rule &rule) { return rule.action == Action::Stall && rule.name == name; });
+    m_rules.removeIf([&](const Rule &rule) {
+        return (rule.action == Action::Stall || rule.action == Action::Trickle) && rule.name == name;
+    });
     for (const Held &held : std::exchange(m_held, {})) {
-        if (held.request.isUnder(name))
-            held.reply(m_service(held.request));
-        else
+        if (!held.request.isUnder(name)) {
             m_held.append(held);
+            continue;
+        }
+        const Response response = held.response ? *held.response : m_service(held.request);
+        held.reply(response, response.body.size());
     }
 }
 

@@ -16,10 +16,11 @@ class Script
 {
 public:
     using Service = std::function<Response(const Request &)>;
-    // Sends the response, or hangs up when there is none.
-    using Reply = std::function<void(const std::optional<Response> &)>;
+    // Sends the response as far as `end` bytes of its body, or hangs up when there is none. Called again with
+    // the same response, it goes on from where it stopped.
+    using Reply = std::function<void(const std::optional<Response> &, qsizetype end)>;
 
-    enum class Action { Answer, Drop, Stall };
+    enum class Action { Answer, Drop, Stall, Trickle };
 
     struct Rule
     {
@@ -34,6 +35,8 @@ public:
     void handle(const Request &request, const Reply &reply);
 
     void add(const Rule &rule);
+    // Sends one more byte of each reply that trickles, short of its last.
+    void drip(const QString &name);
     void release(const QString &name);
     void restore();
 
@@ -45,6 +48,8 @@ private:
     {
         Request request;
         Reply reply;
+        std::optional<Response> response; // of a reply that trickles, which is under way
+        qsizetype sent = 0;               // of its body
     };
 
     std::optional<Rule> takeRule(const Request &request);

@@ -1,8 +1,10 @@
 #include "controller/command/cards/CardActionCommands.h"
 
 #include "controller/utils/PopupUtil.h"
+#include "model/model/WallModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/comments/CardDetailStateVO.h"
 
 std::shared_ptr<CardsListViewVO> CardActionCommand::cardsListViewVO() const
 {
@@ -35,10 +37,17 @@ void RemoveCardCommand::removeFrom(WallGroupVO &space)
     space.wallMessages().removeIf(isTheCard);
 
     const auto wall = cardsListViewVO();
-    if (wall->selectedWallMessage() && isTheCard(*wall->selectedWallMessage()))
+    const bool isSelected = wall->selectedWallMessage() && isTheCard(*wall->selectedWallMessage());
+    const bool isShown = isSelected && WallModel::instance().cardsDetailViewVO()->isActive();
+    if (isSelected)
         wall->setSelectedWallMessage(nullptr);
     PopupUtil::showToast(localeText("Command.deleteCard"));
     onComplete(wall);
+    // Details of the card, left shown, would now be blank. Once the spinner has hidden the user may have
+    // opened them again, whether the delete was sent from them or from the wall: they give way to the wall
+    // all the same.
+    if (isShown && !leadsOn())
+        kit::Commands::run(wall->navigationEvent());
 }
 
 void ChangePublicStatusCommand::send(const RoomVO &room)

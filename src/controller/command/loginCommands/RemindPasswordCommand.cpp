@@ -17,19 +17,21 @@ void RemindPasswordCommand::execute()
     if (!EmailValidator::isValid(address))
         return fail(localeText("Command.loginView.forgot.request.invalidEmail"));
     service().forgot(address, handler([this](const kit::RestResultEvent &event) { onResult(event); }),
-                     failWith("Command.fail.connectionError.alert"));
+                     handler([this] {
+                         if (!leadsOn())
+                             return onFault();
+                         fail(localeText("Command.fail.connectionError.alert"));
+                     }));
 }
 
 void RemindPasswordCommand::onResult(const kit::RestResultEvent &event)
 {
+    if (!leadsOn())
+        return onFault();
     if (kit::toInt32(kit::toNumber(event.result)) <= 0)
         return fail(localeText("Command.loginView.forgot.request.emailNotFound"));
 
     PopupUtil::showToast(localeText("Command.loginView.forgot.request.passWasSentToEmail"));
     state()->setRemindEmail({});
-    // No spinner holds the user here; one who has left is not pulled back to an emptied sign-in form.
-    if (state()->isActive())
-        onComplete();
-    else
-        onFault();
+    onComplete();
 }

@@ -13,5 +13,7 @@ protected:
 
 private:
     std::shared_ptr<PassRemindViewVO> state() const;
+    // No spinner holds the user on the reminder. One who has left it has given the ask up, which then no
+    // longer leads on: its reply clears nothing, says nothing and moves nobody.
     void onResult(const kit::RestResultEvent &event);
 };

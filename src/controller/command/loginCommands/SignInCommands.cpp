@@ -30,6 +30,8 @@ void BaseLoadLoginInfoCommand::send(const CredentialsVO &credentials, const kit:
 
 void BaseLoadLoginInfoCommand::onLoadComplete(const QDomDocument &reply)
 {
+    if (!leadsOn())
+        return onFault();
     const QJsonValue fields = XMLUtils::parse(reply.documentElement());
     const auto record = kit::TransformerUtil::create<LoginInfoVO>(fields);
     if (const QString refusal = fields["status"].toString(); !record && !refusal.isEmpty())
@@ -48,6 +50,8 @@ void BaseLoadLoginInfoCommand::onLoadComplete(const QDomDocument &reply)
 
 void BaseLoadLoginInfoCommand::onFaultHandler(const kit::RestFault &fault)
 {
+    if (!leadsOn())
+        return onFault();
     fail(localeText(fault.code == kit::RestFault::IO_ERROR ? "Command.fail.connectionError.alert"
                                                            : alertKey()));
 }

@@ -5,7 +5,9 @@
 class CredentialsVO;
 class LoginInfoVO;
 
-// Sends the credentials of the sign-in record in its data, and fills that record from the reply.
+// Sends the credentials of the sign-in record in its data, and fills that record from the reply. A form that
+// has been left no longer leads on from it: the reply then signs nobody in and tells nobody anything. The
+// start-up's own sign-in always leads on, to the screen that the start chose.
 class BaseLoadLoginInfoCommand : public RemoteCommand
 {
 protected:

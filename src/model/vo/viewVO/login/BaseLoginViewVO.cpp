@@ -35,6 +35,7 @@ void BaseLoginViewVO::onActive()
 void BaseLoginViewVO::onInactive()
 {
     BaseViewStateVO::onInactive();
+    m_signingIn.forget();
     m_social->reset();
 }
 
@@ -50,7 +51,7 @@ std::shared_ptr<CredentialsVO> BaseLoginViewVO::typedCredentials() const
 void BaseLoginViewVO::finishLogin(const std::shared_ptr<CredentialsVO> &credentials)
 {
     m_userInfo->setCredentials(credentials);
-    kit::Commands::run<CheckUserByUserActionCommand>(m_userInfo, finishLoginEvent);
+    signIn(kit::commandEvent<CheckUserByUserActionCommand>(m_userInfo, finishLoginEvent));
 }
 
 #include "moc_BaseLoginViewVO.cpp"

@@ -3,6 +3,7 @@
 #include "controller/helper/social/SocialSignIn.h"
 #include "model/vo/login/LoginInfoVO.h"
 #include "model/vo/viewVO/BaseViewStateVO.h"
+#include "model/vo/viewVO/ScreenRequest.h"
 
 // What the sign-in and the registration screens share: the form, and the social sign-in.
 class BaseLoginViewVO : public BaseViewStateVO
@@ -30,4 +31,10 @@ protected:
     std::shared_ptr<CredentialsVO> typedCredentials() const;
     // Every sign-in brings credentials of its own, so that nothing of an earlier user's goes out with them.
     void finishLogin(const std::shared_ptr<CredentialsVO> &credentials);
+    // A sign-in or a registration, which signs the user in only if they are still on this screen when the
+    // reply comes: the spinner may have hidden long before. Ignored while the last one is under way.
+    void signIn(const kit::EventPtr &request) { m_signingIn.send(request); }
+
+private:
+    ScreenRequest m_signingIn;
 };

@@ -12,4 +12,10 @@ void PassRemindViewVO::remindPassword()
     m_reminding.send(kit::commandEvent<RemindPasswordCommand>(this, backEvent()));
 }
 
+void PassRemindViewVO::onInactive()
+{
+    BaseViewStateVO::onInactive();
+    m_reminding.forget();
+}
+
 #include "moc_PassRemindViewVO.cpp"

@@ -13,8 +13,11 @@ class PassRemindViewVO : public BaseViewStateVO
 public:
     PassRemindViewVO();
 
-    // Once at a time: no spinner holds the screen, and each ask sends a mail.
+    // Once at a time: no spinner holds the screen, and each ask sends a mail. Leaving the screen gives the
+    // ask up, and a new one may go out on coming back.
     Q_INVOKABLE void remindPassword();
+
+    void onInactive() override;
 
 private:
     ScreenRequest m_reminding;

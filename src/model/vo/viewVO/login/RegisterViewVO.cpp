@@ -12,7 +12,7 @@ void RegisterViewVO::registerNewUser()
     const auto credentials = typedCredentials();
     credentials->setName(m_name);
     userInfo()->setCredentials(credentials);
-    kit::Commands::run<RegisterNewUserCommand>(userInfo(), finishLoginEvent);
+    signIn(kit::commandEvent<RegisterNewUserCommand>(userInfo(), finishLoginEvent));
 }
 
 void RegisterViewVO::resetForm()
