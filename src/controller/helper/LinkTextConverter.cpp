@@ -5,9 +5,9 @@
 #include "platform/Settings.h"
 
 #include <QHash>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 
+#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
 namespace {
@@ -301,11 +301,20 @@ QString LinkTextConverter::replaceEmojiSequences(const QString &text, int fontSi
 {
     if (std::ranges::none_of(text, [](QChar unit) { return unit.unicode() >= FIRST_EMOJI_SEQUENCE_UNIT; }))
         return text;
+    // Qt's own grapheme clusters pair the regional indicators after an emoji wrongly, which would make other
+    // flags of the flags that follow one.
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> clusters(
+        ubrk_open(UBRK_CHARACTER, nullptr, reinterpret_cast<const UChar *>(text.utf16()),
+                  int32_t(text.size()), &status),
+        &ubrk_close);
+    if (U_FAILURE(status))
+        return text;
     QString out;
     out.reserve(text.size());
     qsizetype copied = 0;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype start = 0, end = 0; (end = clusters.toNextBoundary()) > 0; start = end) {
+    for (int32_t start = ubrk_first(clusters.get()), end = 0; (end = ubrk_next(clusters.get())) != UBRK_DONE;
+         start = end) {
         const QString code = emojiSequenceCode(QStringView(text).sliced(start, end - start));
         if (code.isEmpty())
             continue;

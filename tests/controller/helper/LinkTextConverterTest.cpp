@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("a keycap as typed") << "x 1\uFE0F\u20E3!"
                                            << "x " + picture("31-fe0f-20e3") + "!";
         QTest::newRow("any flag") << fromCodePoints({0x1F1EE, 0x1F1F1}) << picture("1f1ee-1f1f1");
+        QTest::newRow("flags after an emoji")
+            << fromCodePoints({0x1F600, 0x1F1FA, 0x1F1E6, 0x1F1FA, 0x1F1F8})
+            << picture("1f600") + picture("1f1fa-1f1e6") + picture("1f1fa-1f1f8");
         QTest::newRow("a skin tone") << fromCodePoints({0x1F44D, 0x1F3FD}) << picture("1f44d-1f3fd");
         QTest::newRow("a family") << fromCodePoints({0x1F468, 0x200D, 0x1F469, 0x200D, 0x1F467})
                                   << picture("1f468-200d-1f469-200d-1f467");
