@@ -56,6 +56,18 @@ bool shows(const QImage &shot, QColor colour)
     return false;
 }
 
+// A field of the text on white, as wide as a comment's and as high as its text.
+QQuickItem *onWhite(Stage &stage, const QString &text, QColor ink = Qt::black)
+{
+    return stage.show(R"(Rectangle {
+            property alias source: field.source
+            property alias ink: field.color
+            color: "white"; width: 340; height: field.height
+            LinkTextField { id: field; width: 340 }
+        })",
+                      {{"source", text}, {"ink", ink}});
+}
+
 // Where a drawing has pixels that pass: its columns and its rows that hold any.
 struct Ink
 {
@@ -168,12 +180,7 @@ private slots:
         const AppFixture app;
         const EmojiHost host;
         Stage stage;
-        QQuickItem *field = stage.show(R"(Rectangle {
-                property alias source: field.source
-                color: "white"; width: 340; height: field.height
-                LinkTextField { id: field; width: 340 }
-            })",
-                                       {{"source", text}});
+        QQuickItem *field = onWhite(stage, text);
         const auto isSeedling = [](QColor pixel) {
             return pixel.hsvSaturationF() > 0.35 && std::abs(pixel.hsvHue() - QColor(0x77B255).hsvHue()) < 15;
         };
@@ -310,12 +317,7 @@ private slots:
     {
         const AppFixture app;
         Stage stage;
-        QQuickItem *field = stage.show(R"(Rectangle {
-                property alias source: field.source
-                color: "white"; width: 340; height: field.height
-                LinkTextField { id: field; width: 340 }
-            })",
-                                       {{"source", QString::fromUtf8("1️⃣ #️⃣ 2⃣")}});
+        QQuickItem *field = onWhite(stage, QString::fromUtf8("1️⃣ #️⃣ 2⃣"));
         stage.settle();
         QCOMPARE(pictureCodes(documentOf(*field->childItems().constFirst())),
                  (QStringList{"31-fe0f-20e3", "23-fe0f-20e3", "32-20e3"}));
@@ -333,12 +335,7 @@ private slots:
     {
         const AppFixture app;
         Stage stage;
-        stage.show(R"(Rectangle {
-                property alias source: field.source
-                color: "white"; width: 340; height: field.height
-                LinkTextField { id: field; width: 340; color: "#008000" }
-            })",
-                   {{"source", QString::fromUtf8("✓ ™ © ® ♥ ↔ ❤")}});
+        onWhite(stage, QString::fromUtf8("✓ ™ © ® ♥ ↔ ❤"), QColor(0x008000));
         stage.settle();
         const QImage shot = stage.window().grabWindow().copy(0, 0, 340, 30);
         const Ink ink =
