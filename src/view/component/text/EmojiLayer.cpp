@@ -70,18 +70,19 @@ private:
 
 namespace {
 
-// Textures go where they were made, on the render thread.
+// Textures go where they were made, on the render thread; a job that a closing window drops unrun takes
+// them along.
 class TexturesRelease : public QRunnable
 {
 public:
-    explicit TexturesRelease(std::function<void()> release)
-        : m_release(std::move(release))
+    explicit TexturesRelease(std::unique_ptr<EmojiLayer::Textures> textures)
+        : m_textures(std::move(textures))
     {}
 
-    void run() override { m_release(); }
+    void run() override { m_textures.reset(); }
 
 private:
-    std::function<void()> m_release;
+    std::unique_ptr<EmojiLayer::Textures> m_textures;
 };
 
 } // namespace
@@ -209,7 +210,7 @@ void EmojiLayer::releaseResources()
 {
     if (m_textures) {
         window()->scheduleRenderJob(
-            new TexturesRelease([textures = std::exchange(m_textures, nullptr)] { delete textures; }),
+            new TexturesRelease(std::unique_ptr<Textures>(std::exchange(m_textures, nullptr))),
             QQuickWindow::BeforeSynchronizingStage);
     }
 }

@@ -25,6 +25,9 @@ public:
         QRectF rect;
     };
 
+    // Those of the render thread: one for each picture and size.
+    class Textures;
+
     explicit EmojiLayer(QQuickItem *parent = nullptr);
     ~EmojiLayer() override;
 
@@ -43,14 +46,11 @@ protected:
     void releaseResources() override;
 
 private:
-    class Textures;
-
     void place();
     void onArrived(const QString &code);
 
     QPointer<QQuickTextDocument> m_document;
     QList<Picture> m_pictures;
-    // Those of the render thread: one for each picture and size.
     Textures *m_textures = nullptr;
     QStringList m_arrived;
 };
