@@ -28,7 +28,21 @@ QRectF drawnRect(const QTextImageFormat &format, qreal left, qreal right, const 
     return {left, top + (line.height() - format.height()) / 2, right - left, format.height()};
 }
 
-// How far a block's least height for its lines moves a line down, below room that it keeps above it.
+bool isRightToLeft(QChar character)
+{
+    switch (character.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How far down its room a line lower than its block's least height for lines sits: what is added lies above.
 qreal raised(const QTextBlock &block, const QTextLine &line)
 {
     const QTextBlockFormat format = block.blockFormat();
@@ -138,6 +152,13 @@ void EmojiLayer::place()
     document.documentLayout()->documentSize();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout &layout = *block.layout();
+        // The pictures come in the order of the lines, which are gone through once: looking each picture's
+        // line up would go through them all again for every picture of a long paragraph.
+        int lineNumber = 0;
+        // Where nothing runs right to left, every room lies after its leading edge. Each look-up of an edge
+        // lays the whole line out again, with all of its pictures, so one is saved where it can be.
+        const bool isLeftToRightOnly =
+            block.textDirection() == Qt::LeftToRight && std::ranges::none_of(block.text(), isRightToLeft);
         for (auto part = block.begin(); !part.atEnd(); ++part) {
             const QTextFragment fragment = part.fragment();
             if (!fragment.charFormat().isImageFormat())
@@ -149,7 +170,10 @@ void EmojiLayer::place()
             // A run of one picture is one fragment; each of its characters is a picture of its own.
             for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at) {
                 const int inBlock = at - block.position();
-                const QTextLine line = layout.lineForTextPosition(inBlock);
+                while (lineNumber + 1 < layout.lineCount()
+                       && layout.lineAt(lineNumber + 1).textStart() <= inBlock)
+                    ++lineNumber;
+                const QTextLine line = layout.lineAt(lineNumber);
                 if (!line.isValid())
                     continue;
                 // Its room, as wide as the layout keeps it, lies between its leading edge and that of the
@@ -158,12 +182,14 @@ void EmojiLayer::place()
                 // one.
                 const qreal width = qRound(format.width());
                 const qreal leading = line.cursorToX(inBlock);
-                const qreal next = line.cursorToX(inBlock + 1);
-                const bool isRightToLeft =
-                    std::abs(std::abs(next - leading) - width) < 0.5
-                        ? next < leading
-                        : line.xToCursor(leading - width / 2, QTextLine::CursorOnCharacter) == inBlock;
-                const qreal left = layout.position().x() + (isRightToLeft ? leading - width : leading);
+                const auto runsRightToLeft = [&] {
+                    const qreal next = line.cursorToX(inBlock + 1);
+                    return std::abs(std::abs(next - leading) - width) < 0.5
+                               ? next < leading
+                               : line.xToCursor(leading - width / 2, QTextLine::CursorOnCharacter) == inBlock;
+                };
+                const qreal left = layout.position().x()
+                                   + (!isLeftToRightOnly && runsRightToLeft() ? leading - width : leading);
                 m_pictures.append({code, drawnRect(format, left, left + width, line,
                                                    layout.position().y() + line.y() - raised(block, line))});
             }
