@@ -51,6 +51,12 @@ qreal raised(const QTextBlock &block, const QTextLine &line)
     return std::max(0.0, format.lineHeight() - line.height());
 }
 
+// A picture at a size.
+QString keyOf(const QString &code, QSize pixels)
+{
+    return code + '_' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height());
+}
+
 } // namespace
 
 class EmojiLayer::Textures
@@ -58,13 +64,11 @@ class EmojiLayer::Textures
 public:
     ~Textures() { qDeleteAll(m_textures); }
 
-    QSGTexture *texture(QQuickWindow &window, const QString &code, QSize size)
+    QSGTexture *texture(QQuickWindow &window, const QString &key, const QImage &image)
     {
-        const QString key = code + '_' + QString::number(size.width()) + 'x' + QString::number(size.height());
         QSGTexture *&texture = m_textures[key];
-        if (!texture) {
-            texture = window.createTextureFromImage(EmojiPictures::instance().scaled(code, size));
-        }
+        if (!texture)
+            texture = window.createTextureFromImage(image);
         return texture;
     }
 
@@ -139,6 +143,18 @@ void EmojiLayer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 void EmojiLayer::updatePolish()
 {
     place();
+    // Here, on the thread of the pictures, which the drawing may not be on.
+    QHash<QString, QImage> images;
+    for (const Picture &picture : std::as_const(m_pictures)) {
+        const QString key = keyOf(picture.code, picture.pixels);
+        if (images.contains(key))
+            continue;
+        const auto known = m_images.constFind(key);
+        images.insert(key, known != m_images.cend()
+                               ? *known
+                               : EmojiPictures::instance().scaled(picture.code, picture.pixels));
+    }
+    m_images = std::move(images);
     update();
 }
 
@@ -147,6 +163,7 @@ void EmojiLayer::place()
     m_pictures.clear();
     if (!m_document)
         return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
     QTextDocument &document = *m_document->textDocument();
     // Laid out to its end first.
     document.documentLayout()->documentSize();
@@ -190,8 +207,9 @@ void EmojiLayer::place()
                 };
                 const qreal left = layout.position().x()
                                    + (!isLeftToRightOnly && runsRightToLeft() ? leading - width : leading);
-                m_pictures.append({code, drawnRect(format, left, left + width, line,
-                                                   layout.position().y() + line.y() - raised(block, line))});
+                const QRectF rect = drawnRect(format, left, left + width, line,
+                                              layout.position().y() + line.y() - raised(block, line));
+                m_pictures.append({code, rect, (rect.size() * ratio).toSize().expandedTo({1, 1})});
             }
         }
     }
@@ -201,6 +219,11 @@ void EmojiLayer::onArrived(const QString &code)
 {
     if (!std::ranges::any_of(m_pictures, [&](const Picture &picture) { return picture.code == code; }))
         return;
+    for (const Picture &picture : std::as_const(m_pictures)) {
+        if (picture.code == code)
+            m_images.insert(keyOf(code, picture.pixels),
+                            EmojiPictures::instance().scaled(code, picture.pixels));
+    }
     m_arrived << code;
     update();
 }
@@ -216,14 +239,13 @@ QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         m_textures = new Textures;
     for (const QString &code : std::exchange(m_arrived, {}))
         m_textures->forget(code);
-    const qreal ratio = window()->effectiveDevicePixelRatio();
     for (const Picture &picture : std::as_const(m_pictures)) {
         if (picture.rect.isEmpty())
             continue;
         QSGImageNode *image = window()->createImageNode();
         image->setFlag(QSGNode::OwnedByParent);
-        const QSize pixels = (picture.rect.size() * ratio).toSize().expandedTo({1, 1});
-        image->setTexture(m_textures->texture(*window(), picture.code, pixels));
+        const QString key = keyOf(picture.code, picture.pixels);
+        image->setTexture(m_textures->texture(*window(), key, m_images.value(key)));
         image->setRect(
             QRectF(QPointF(qRound(picture.rect.x()), qRound(picture.rect.y())), picture.rect.size()));
         image->setFiltering(QSGTexture::Linear);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +25,7 @@ public:
     {
         QString code;
         QRectF rect;
+        QSize pixels; // of the window's
     };
 
     // Those of the render thread: one for each picture and size.
@@ -51,6 +54,8 @@ private:
 
     QPointer<QQuickTextDocument> m_document;
     QList<Picture> m_pictures;
+    // The pictures at the sizes that they are drawn, by code and size, for the drawing to read.
+    QHash<QString, QImage> m_images;
     Textures *m_textures = nullptr;
     QStringList m_arrived;
 };
