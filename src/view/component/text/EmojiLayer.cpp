@@ -51,12 +51,6 @@ qreal raised(const QTextBlock &block, const QTextLine &line)
     return std::max(0.0, format.lineHeight() - line.height());
 }
 
-// A picture at a size.
-QString keyOf(const QString &code, QSize pixels)
-{
-    return code + '_' + QString::number(pixels.width()) + 'x' + QString::number(pixels.height());
-}
-
 } // namespace
 
 class EmojiLayer::Textures
@@ -146,7 +140,7 @@ void EmojiLayer::updatePolish()
     // Here, on the thread of the pictures, which the drawing may not be on.
     QHash<QString, QImage> images;
     for (const Picture &picture : std::as_const(m_pictures)) {
-        const QString key = keyOf(picture.code, picture.pixels);
+        const QString key = EmojiPictures::sizedKey(picture.code, picture.pixels);
         if (images.contains(key))
             continue;
         const auto known = m_images.constFind(key);
@@ -217,13 +211,16 @@ void EmojiLayer::place()
 
 void EmojiLayer::onArrived(const QString &code)
 {
-    if (!std::ranges::any_of(m_pictures, [&](const Picture &picture) { return picture.code == code; }))
-        return;
+    bool isShown = false;
     for (const Picture &picture : std::as_const(m_pictures)) {
-        if (picture.code == code)
-            m_images.insert(keyOf(code, picture.pixels),
-                            EmojiPictures::instance().scaled(code, picture.pixels));
+        if (picture.code != code)
+            continue;
+        m_images.insert(EmojiPictures::sizedKey(code, picture.pixels),
+                        EmojiPictures::instance().scaled(code, picture.pixels));
+        isShown = true;
     }
+    if (!isShown)
+        return;
     m_arrived << code;
     update();
 }
@@ -244,7 +241,7 @@ QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
             continue;
         QSGImageNode *image = window()->createImageNode();
         image->setFlag(QSGNode::OwnedByParent);
-        const QString key = keyOf(picture.code, picture.pixels);
+        const QString key = EmojiPictures::sizedKey(picture.code, picture.pixels);
         image->setTexture(m_textures->texture(*window(), key, m_images.value(key)));
         image->setRect(
             QRectF(QPointF(qRound(picture.rect.x()), qRound(picture.rect.y())), picture.rect.size()));

@@ -21,13 +21,6 @@ class EmojiLayer : public QQuickItem
     Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
 
 public:
-    struct Picture
-    {
-        QString code;
-        QRectF rect;
-        QSize pixels; // of the window's
-    };
-
     // Those of the render thread: one for each picture and size.
     class Textures;
 
@@ -36,8 +29,6 @@ public:
 
     QQuickTextDocument *document() const { return m_document; }
     void setDocument(QQuickTextDocument *document);
-    // Where each picture of the document is drawn, in this item's coordinates, in the document's order.
-    const QList<Picture> &pictures() const { return m_pictures; }
 
 signals:
     void documentChanged();
@@ -49,6 +40,14 @@ protected:
     void releaseResources() override;
 
 private:
+    // Where a picture of the document is drawn, in this item's coordinates.
+    struct Picture
+    {
+        QString code;
+        QRectF rect;
+        QSize pixels; // of the window's
+    };
+
     void place();
     void onArrived(const QString &code);
 

@@ -80,10 +80,15 @@ QImage EmojiPictures::picture(const QString &code)
 
 QImage EmojiPictures::scaled(const QString &code, QSize size)
 {
-    const QString key = code + '_' + QString::number(size.width()) + 'x' + QString::number(size.height());
+    const QString key = sizedKey(code, size);
     if (const auto known = m_scaled.constFind(key); known != m_scaled.cend())
         return *known;
     return *m_scaled.insert(key, picture(code).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QString EmojiPictures::sizedKey(const QString &code, QSize size)
+{
+    return code + '_' + QString::number(size.width()) + 'x' + QString::number(size.height());
 }
 
 QTextImageFormat EmojiPictures::format(const QString &code, const QFont &textFont)

@@ -28,6 +28,8 @@ public:
     QImage picture(const QString &code);
     // The same at the size that it is drawn in, made once for each size until a new picture arrives.
     QImage scaled(const QString &code, QSize size);
+    // What names a code's picture at a size: the code, "_" and the size.
+    static QString sizedKey(const QString &code, QSize size);
     // The size and the place on the line of a code's picture, in a text of that font: a square of the font's
     // size, centred on the line, as the set's pictures are; or, while no host is set, as large as the emoji
     // font draws the characters, on the baseline as it draws them.
