@@ -15,6 +15,8 @@ T.ApplicationWindow {
             host.forceActiveFocus();
     }
 
+    TapCommit {}
+
     ViewHost {
         id: host
 

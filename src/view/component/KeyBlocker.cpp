@@ -1,6 +1,7 @@
 #include "view/component/KeyBlocker.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMouseEvent>
 
 void KeyBlocker::setActive(bool isActive)
@@ -8,11 +9,15 @@ void KeyBlocker::setActive(bool isActive)
     if (m_isActive == isActive)
         return;
     m_isActive = isActive;
-    // On the application, as shortcuts are asked of the focused item before its window sees the key.
-    if (isActive)
+    // On the application, as shortcuts are asked of the focused item before its window sees the key, and an
+    // input method sends what it composes straight to the focused object.
+    if (isActive) {
+        QGuiApplication::inputMethod()->commit();
         QCoreApplication::instance()->installEventFilter(this);
-    else
+    } else {
         QCoreApplication::instance()->removeEventFilter(this);
+        QGuiApplication::inputMethod()->reset();
+    }
     emit activeChanged();
 }
 
@@ -25,6 +30,7 @@ bool KeyBlocker::eventFilter(QObject *, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
+    case QEvent::InputMethod:
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

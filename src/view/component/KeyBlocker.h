@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// While it is active, no key reaches the application: not the focused input, not a shortcut, not the back
-// key, which the mouse's back button is too. What an input method sends still reaches its input: it owns the
-// word being composed, and commits it when the focus moves, which may happen while the spinner shows.
+// While it is active, nothing typed reaches the application: no key, whether for the focused input, a
+// shortcut or the back key, which the mouse's back button is too; and nothing that an input method composes
+// or commits. The word being composed as it becomes active is committed first, so that it stays in its input,
+// and whatever the input method composed in the meantime is dropped as it ends.
 class KeyBlocker : public QObject
 {
     Q_OBJECT

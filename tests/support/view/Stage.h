@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/view/ComposingKeyboard.h"
 #include "view/ViewEngine.h"
 
 #include <QQuickItem>
@@ -51,8 +52,13 @@ public:
     void wheelAt(QPointF at, bool isAway, int interval);
     // Taps an input and replaces its text.
     void fill(const QString &name, const QString &text);
+    // Types on a hardware keyboard, a key for each character.
     void type(const QString &text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Types on the phone's own keyboard, which composes `word` in the focused input and commits it only when
+    // asked to.
+    void compose(const QString &word) { m_keyboard.compose(word); }
+    const ComposingKeyboard &keyboard() const { return m_keyboard; }
 
     // Writes NAME.png into the folder that KAMRO_SCREENSHOTS names, if it names one.
     void screenshot(const QString &name);
@@ -73,6 +79,7 @@ private:
     QQuickItem *keyboardScope() const;
     bool isAnimating() const;
 
+    ComposingKeyboard m_keyboard;
     ViewEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_root;

@@ -2,29 +2,15 @@
 #include "support/app/AppFixture.h"
 #include "support/view/Stage.h"
 
-#include <QInputMethodEvent>
-
-namespace {
-
-// As a platform's input context sends it: to the object that has the focus, past the application's event
-// filters.
-void sendFromInputMethod(const QString &composing, const QString &committed = {})
-{
-    QInputMethodEvent event(composing, {});
-    event.setCommitString(committed);
-    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
-}
-
-} // namespace
-
 class KeyBlockerTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // A screen may give way to the next while the spinner shows. As the focus leaves the compose bar, Qt has
-    // the input method commit the word that it is composing, and the word must reach the bar and its holder.
-    void theWordBeingComposedIsCommittedWhileNoKeyGetsThrough()
+    // While the spinner shows, nothing typed reaches the compose bar, from a hardware keyboard or from one
+    // that composes. The word being composed as it rises stays in the bar; what was composed under it is gone
+    // when it goes.
+    void keepsTheWordBeingComposedAndLetsNothingTypedThrough()
     {
         const AppFixture app;
         Stage stage;
@@ -37,17 +23,27 @@ private slots:
             KeyBlocker { id: blocker }
         })");
         stage.fill("commentText", "see you ");
-        sendFromInputMethod("tomorr");
+        stage.compose("tomorr");
         root->setProperty("isBusy", true);
-
-        stage.type("x");
-        QCOMPARE(stage.value("commentText", "text"), "see you ");
-
-        // Qt asks for the commit before the input lets the focus go.
-        sendFromInputMethod({}, "tomorr");
-        stage.item("send")->forceActiveFocus();
         QCOMPARE(stage.value("commentText", "text"), "see you tomorr");
         QCOMPARE(root->property("draft"), "see you tomorr");
+
+        stage.type("x");
+        stage.compose("ow");
+        // Qt has the input method commit before the input lets the focus go.
+        stage.item("send")->forceActiveFocus();
+        stage.item("commentText")->forceActiveFocus();
+        stage.compose("at");
+        QCOMPARE(stage.value("commentText", "text"), "see you tomorr");
+        QCOMPARE(QGuiApplication::focusObject()->property("preeditText"), "");
+
+        root->setProperty("isBusy", false);
+        QCOMPARE(stage.keyboard().composing(), "");
+        stage.compose("ow");
+        QCOMPARE(QGuiApplication::focusObject()->property("preeditText"), "ow");
+        QGuiApplication::inputMethod()->commit();
+        QCOMPARE(stage.value("commentText", "text"), "see you tomorrow");
+        QCOMPARE(root->property("draft"), "see you tomorrow");
     }
 };
 
