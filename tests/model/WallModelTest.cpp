@@ -5,6 +5,7 @@
 #include "model/model/LocaleModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "support/DisguisedFiles.h"
 #include "support/TestPictures.h"
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
@@ -156,6 +157,8 @@ private slots:
         QTest::newRow("a text") << "seeds.txt" << QByteArray("Seeds for the north beds\n") << true << true;
         QTest::newRow("an OpenDocument text") << "minutes.odt" << zip << true << true;
         QTest::newRow("an Office document") << "minutes.docx" << zip << true << true;
+        for (const auto &[what, name, content, isViewable] : test::disguisedDownloads())
+            QTest::newRow(what) << name << content << true << isViewable;
     }
 
     void aDownloadThatCouldRunIsKeptButNotOpened()

@@ -3,6 +3,7 @@
 #include "platform/NativeText.h"
 #include "platform/Toaster.h"
 #include "platform/linux/LinuxDevice.h"
+#include "support/DisguisedFiles.h"
 #include "support/ScratchDesktop.h"
 #include "support/Test.h"
 #include "support/TestPictures.h"
@@ -78,7 +79,7 @@ private slots:
         const QByteArray vector = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
         const QByteArray playlist = "#EXTM3U\nhttps://example.org/seen.mp3\n";
         const QByteArray zip = "PK\x03\x04";
-        const QList<std::pair<QString, QByteArray>> downloads{
+        QList<std::pair<QString, QByteArray>> downloads{
             {"report.desktop", "[Desktop Entry]\nExec=sh\n"},
             {"run.sh", script},
             {"tool.jar", zip},
@@ -110,7 +111,12 @@ private slots:
             {"minutes.odt", zip},
             {"minutes.docx", zip},
         };
-        const QStringList viewable{"plan.pdf", "bed.png", "seeds.txt", "minutes.odt", "minutes.docx"};
+        QStringList viewable{"plan.pdf", "bed.png", "seeds.txt", "minutes.odt", "minutes.docx"};
+        for (const auto &[what, name, content, isViewable] : test::disguisedDownloads()) {
+            downloads.append({name, content});
+            if (isViewable)
+                viewable.append(name);
+        }
         const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
 
         for (const auto &[name, content] : downloads) {
