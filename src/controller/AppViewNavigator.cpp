@@ -1,5 +1,6 @@
 #include "controller/AppViewNavigator.h"
 
+#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "controller/utils/logger/Log.h"
 
 AppViewNavigator::AppViewNavigator()
@@ -16,7 +17,7 @@ void AppViewNavigator::changeScreen(kit::ViewStateVO *state, Transition transiti
         left->onInactive();
     LogUtil::logToFile(entered->view() + " activated");
     entered->onActive();
-    entered->onShow();
+    AppSpinnerUtil::instance().lowerKeptUntilShown();
 }
 
 #include "moc_AppViewNavigator.cpp"

@@ -2,22 +2,12 @@
 
 #include "controller/command/LogToServerCommand.h"
 #include "controller/command/initAppCommands/InitApplicationCommandEvent.h"
-#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "controller/utils/logger/Log.h"
-#include "model/model/ApplicationModel.h"
 #include "platform/UncaughtErrors.h"
 
 namespace {
 
 constexpr auto HTTP_IDLE_TIMEOUT = 20s;
-
-void followBusyFlag()
-{
-    if (ApplicationModel::instance().isAppBusy())
-        AppSpinnerUtil::instance().showApplicationSpinner();
-    else
-        AppSpinnerUtil::instance().hideApplicationSpinner();
-}
 
 void logUncaughtError(const QString &errorId, const QString &message)
 {
@@ -33,7 +23,6 @@ void reportLostConnection()
 
 mobileClient::mobileClient()
 {
-    connect(&ApplicationModel::instance(), &ApplicationModel::isAppBusyChanged, this, followBusyFlag);
     connect(&platform::UncaughtErrors::instance(), &platform::UncaughtErrors::caught, this, logUncaughtError);
     connect(&KamroService::instance(), &KamroService::connectionLost, this, reportLostConnection);
     platform::HttpLoader::setIdleTimeout(HTTP_IDLE_TIMEOUT);

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-// The application: it starts the rest, shows the spinner while it is busy, and logs what nobody caught.
+// The application: it starts the rest, and logs what nobody caught.
 class mobileClient : public QObject
 {
     KIT_SINGLETON(mobileClient)

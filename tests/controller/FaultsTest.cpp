@@ -3,8 +3,10 @@
 #include "controller/mobileClient.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
+#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "model/consts/AppConst.h"
 #include "model/consts/enums/UserSpaceStatus.h"
+#include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
@@ -560,11 +562,11 @@ private slots:
 
         QTest::newRow("wall, then another room")
             << "GetCards" << Setup(inGarden) << reload << toRoom(demo::rooms::chess);
+        // The request that is held keeps the spinner up, so this waits for the space alone.
         const Setup toTools([](Client &) {
             wall().navigateToSpace(space(demo::spaces::tools).get());
             return test::eventually([] {
-                return !isBusy()
-                       && RoomsModel::selectedRoom()->currentGroup()->groupName() == demo::spaces::tools;
+                return RoomsModel::selectedRoom()->currentGroup()->groupName() == demo::spaces::tools;
             });
         });
         QTest::newRow("wall, then another space") << "GetCards" << Setup(inGarden) << reload << toTools;
@@ -864,6 +866,150 @@ private slots:
         QVERIFY(!card(demo::cards::text));
         const auto shown = wall().selectedWallMessage();
         QCOMPARE(shown ? shown->longDescription() : QString(), after);
+    }
+
+    // On a slow line the spinner hides long before the reply, and the user tries again: with what they typed
+    // changed, the new values go out and the first reply signs nobody in, says nothing and takes down no
+    // spinner but its own; with nothing changed, the first request shows its spinner again and decides.
+    void aSecondTryIsSeen_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<Action>("first");
+        QTest::addColumn<bool>("held"); // whether the first try shows the spinner
+        QTest::addColumn<Setup>("again");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<bool>("spinning"); // after the second try
+        QTest::addColumn<Setup>("then");    // once every reply is in
+        const auto signIn = [](const char *email, const char *password) {
+            return Action([=] {
+                login().loginViewVO()->setEmail(email);
+                login().loginViewVO()->setPassword(password);
+                login().loginViewVO()->runLoginViaKamro();
+            });
+        };
+        const auto signedInAs = [](const char *email) {
+            return Setup([=](Client &client) {
+                return client.reaches("RoomsView")
+                       && ApplicationModel::instance().userInfo()->kamroSpecialKey()
+                              == client.service.account(email).key;
+            });
+        };
+        // The locale table is read once the client has started.
+        const auto tellsOnce = [](std::function<QString()> message, const char *view) {
+            return Setup([=](Client &client) {
+                const QString text = message();
+                return client.showsToast(text) && client.reaches(view) && client.toasts.count(text) == 1;
+            });
+        };
+        const auto doing = [](Action act) { return Setup([=](Client &) { return act(), true; }); };
+
+        QTest::newRow("sign-in, then the right password")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn(demo::people::maya, "wrong") << true
+            << doing(signIn(demo::people::maya, demo::people::password)) << 2 << true
+            << signedInAs(demo::people::maya);
+        QTest::newRow("sign-in, then the same again")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn(demo::people::maya, "wrong") << true
+            << doing(signIn(demo::people::maya, "wrong")) << 1 << true
+            << tellsOnce([] { return "Wrong e-mail or password."; }, "LoginView");
+        QTest::newRow("sign-in, then the form again with another address")
+            << "Newer_CheckUserNew" << Setup(atSignIn) << signIn(demo::people::maya, demo::people::password)
+            << true << Setup([=](Client &client) {
+                   AppViewNavigator::instance().activeState()->goBack();
+                   if (!shows(client, "IntroView"))
+                       return false;
+                   login().introViewVO()->goToLogin();
+                   signIn(demo::people::omar, demo::people::password)();
+                   return true;
+               })
+            << 2 << true << signedInAs(demo::people::omar);
+
+        const Setup atRegistration([](Client &client) {
+            if (!atLogin(client))
+                return false;
+            login().introViewVO()->goToRegister();
+            return client.reaches("RegisterView");
+        });
+        const auto registering = [](const char *email) {
+            return Action([=] {
+                RegisterViewVO &form = *login().registerViewVO();
+                form.setName(TYPED);
+                form.setEmail(email);
+                form.setPassword(demo::people::password);
+                form.registerNewUser();
+            });
+        };
+        QTest::newRow("registration, then another address")
+            << "RegisterNew" << atRegistration << registering("new.member@example.org") << true
+            << doing(registering("new.member@example.net")) << 2 << true
+            << signedInAs("new.member@example.net");
+        QTest::newRow("registration, then the same again")
+            << "RegisterNew" << atRegistration << registering("new.member@example.org") << true
+            << doing(registering("new.member@example.org")) << 1 << true
+            << signedInAs("new.member@example.org");
+
+        // The reminder holds no spinner at first, so the user may try again at once.
+        const Setup atReminder([](Client &client) {
+            if (!atSignIn(client))
+                return false;
+            login().loginViewVO()->goToPassRemindView();
+            return client.reaches("ForgotPasswordView");
+        });
+        const auto remind = [](const char *address) {
+            return Action([=] {
+                login().passRemindViewVO()->setRemindEmail(address);
+                login().passRemindViewVO()->remindPassword();
+            });
+        };
+        const auto sent = [] { return localeText("Command.loginView.forgot.request.passWasSentToEmail"); };
+        QTest::newRow("reminder, then another address")
+            << "Forgot" << atReminder << remind(STRANGER) << false << doing(remind(demo::people::maya)) << 2
+            << false << tellsOnce(sent, "LoginView");
+        QTest::newRow("reminder, then the same again")
+            << "Forgot" << atReminder << remind(demo::people::maya) << false
+            << doing(remind(demo::people::maya)) << 1 << true << tellsOnce(sent, "LoginView");
+    }
+
+    void aSecondTryIsSeen()
+    {
+        QFETCH(QString, operation);
+        QFETCH(Setup, setup);
+        QFETCH(Action, first);
+        QFETCH(bool, held);
+        QFETCH(Setup, again);
+        QFETCH(int, sent);
+        QFETCH(bool, spinning);
+        QFETCH(Setup, then);
+        demo::DemoService service;
+        Client client(service);
+        const AppSpinnerUtil &spinner = AppSpinnerUtil::instance();
+        QVERIFY(setup(client));
+        service.trickle(operation, demo::Calls::All);
+        first();
+        QVERIFY(test::waitUntil([&] { return service.requests(operation).size() == 1; }));
+        QCOMPARE(spinner.isShown(), held);
+        if (held)
+            trickleFor(service, operation, 21s);
+        QVERIFY(!spinner.isShown());
+
+        QVERIFY(again(client));
+        QVERIFY(test::waitUntil([&] { return service.requests(operation).size() == sent; }));
+        QCOMPARE(spinner.isShown(), spinning);
+        if (sent == 2) {
+            const QString before = scene(client);
+            const QStringList messages = shown(client);
+            service.release(operation, demo::Calls::Next);
+            // The held reply is answered at once, on loopback.
+            QTest::qWait(300);
+            QCOMPARE(scene(client), before);
+            QCOMPARE(shown(client), messages);
+            QCOMPARE(spinner.isShown(), spinning);
+        }
+        service.release(operation);
+
+        QVERIFY(then(client));
+        QVERIFY(!spinner.isShown());
+        QCOMPARE(service.requests(operation).size(), sent);
     }
 };
 

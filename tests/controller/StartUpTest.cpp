@@ -1,4 +1,5 @@
 #include "controller/utils/appUtil/AppSpinnerUtil.h"
+#include "controller/utils/appUtil/BusyHold.h"
 #include "controller/utils/appUtil/ScreenSize.h"
 #include "controller/utils/logger/Log.h"
 #include "model/consts/AppConst.h"
@@ -121,24 +122,31 @@ private slots:
         QCOMPARE(idAtStart(), id);
     }
 
-    void theSpinnerFollowsTheBusyFlagForTwentySecondsAtMost()
+    // Each request holds the spinner up for itself, 20 s at most from when it was raised; neither the end of
+    // another nor its safety hide takes it down.
+    void eachHoldShowsTheSpinnerForTwentySecondsAtMost()
     {
         demo::DemoService service;
         Client client(service);
         client.start();
-        ApplicationModel &application = ApplicationModel::instance();
+        const ApplicationModel &application = ApplicationModel::instance();
         const AppSpinnerUtil &spinner = AppSpinnerUtil::instance();
+        BusyHold first;
+        BusyHold second;
 
-        application.setIsAppBusy(true);
+        first.raise();
         fake<FakeClock>().advance(19s);
-        application.setIsAppBusy(false);
-        QVERIFY(!spinner.isShown());
-
-        application.setIsAppBusy(true);
-        fake<FakeClock>().advance(19s);
-        QVERIFY(spinner.isShown());
+        second.raise();
         fake<FakeClock>().advance(1s);
+        first.lower();
+        QVERIFY(spinner.isShown());
+        fake<FakeClock>().advance(19s);
         QVERIFY(!spinner.isShown() && application.isAppBusy());
+
+        second.raise();
+        QVERIFY(spinner.isShown());
+        second.lower();
+        QVERIFY(!spinner.isShown() && !application.isAppBusy());
     }
 
     void followsTheForegroundAndTheNetwork()

@@ -80,8 +80,9 @@ private slots:
         QVERIFY(fake<FakeRuntime>().hasQuit);
     }
 
-    // No spinner holds the reminder, so a second Return or tap while the first ask is on its way sends no
-    // second mail; once the service has answered or failed, the user may ask again.
+    // No spinner holds the reminder, so that the user may leave while it goes out. A second Return while the
+    // first ask is on its way sends no second mail, but shows the spinner until the first is answered; once
+    // the service has answered or failed, the user may ask again.
     void asksForAReminderOnceAtATime()
     {
         demo::DemoService service;
@@ -94,11 +95,13 @@ private slots:
         service.stall("Forgot");
         journey.press(Qt::Key_Return);
         QVERIFY(journey.waitUntil([&] { return service.requests("Forgot").size() == 1; }));
+        QVERIFY(journey.seesNo("spinner"));
         journey.press(Qt::Key_Return);
-        journey.tap("remindPassword");
-        journey.tap("remindPassword");
+        QVERIFY(journey.sees("spinner"));
+        journey.press(Qt::Key_Return);
         service.release("Forgot");
         QVERIFY(journey.reaches("LoginView"));
+        QVERIFY(journey.seesNo("spinner"));
         QCOMPARE(service.requests("Forgot").size(), 1);
 
         journey.tap("goToPassRemindView");
@@ -142,6 +145,36 @@ private slots:
         QVERIFY(journey.reaches("RoomsView"));
         QCOMPARE(ApplicationModel::instance().userInfo()->kamroSpecialKey(),
                  service.account(demo::people::omar).key);
+    }
+
+    // On a slow line the reply to a mistyped password is still on its way when the spinner hides. The right
+    // one, typed then, goes out with a spinner of its own, which the first reply neither takes down nor
+    // decides.
+    void theRightPasswordAfterTheSpinnerHidesSignsIn()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.start();
+        journey.tap("goToLogin");
+        journey.fill("email", QString(demo::people::maya) + "\n");
+        service.trickle("Newer_CheckUserNew", demo::Calls::All);
+        journey.type("wrong\n");
+        QVERIFY(journey.sees("spinner"));
+        faults::trickleFor(service, "Newer_CheckUserNew", 21s);
+        QVERIFY(journey.seesNo("spinner"));
+
+        journey.fill("password", demo::people::password);
+        journey.tap("runLoginViaKamro");
+        QVERIFY(journey.sees("spinner"));
+        QVERIFY(journey.waitUntil([&] { return service.requests("Newer_CheckUserNew").size() == 2; }));
+        service.release("Newer_CheckUserNew", demo::Calls::Next);
+        QTest::qWait(300);
+        QVERIFY(journey.sees("spinner"));
+        QCOMPARE(journey.view(), "LoginView");
+        service.release("Newer_CheckUserNew");
+        QVERIFY(journey.reaches("RoomsView"));
+        QCOMPARE(journey.toasts, {});
+        QCOMPARE(service.requests("Newer_CheckUserNew").last()["Pass"], demo::people::password);
     }
 };
 

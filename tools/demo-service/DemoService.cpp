@@ -96,9 +96,9 @@ void DemoService::drip(const QString &name)
     m_script.drip(name);
 }
 
-void DemoService::release(const QString &name)
+void DemoService::release(const QString &name, Calls calls)
 {
-    m_script.release(name);
+    m_script.release(name, calls);
 }
 
 void DemoService::restore()

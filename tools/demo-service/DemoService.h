@@ -66,8 +66,9 @@ public:
     // always waits for the release.
     void trickle(const QString &name, Calls calls = Calls::Next);
     void drip(const QString &name);
-    // Stops stalling and trickling, and answers the held requests for real, oldest first.
-    void release(const QString &name);
+    // Stops stalling and trickling, and answers the held requests for real, oldest first. For the next call
+    // only, it answers the oldest of them and leaves the rules as they are.
+    void release(const QString &name, Calls calls = Calls::All);
     // Forgets every rule and releases whatever is held.
     void restore();
 

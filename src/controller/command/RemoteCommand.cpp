@@ -1,7 +1,6 @@
 #include "controller/command/RemoteCommand.h"
 
 #include "controller/command/interfaces/ISilentControlObject.h"
-#include "model/model/ApplicationModel.h"
 
 bool RemoteCommand::isSilent() const
 {
@@ -12,18 +11,20 @@ bool RemoteCommand::isSilent() const
 void RemoteCommand::execute()
 {
     if (!isSilent())
-        ApplicationModel::instance().setIsAppBusy(true);
+        m_busy.raise();
 }
 
 bool RemoteCommand::preComplete(const kit::Result &)
 {
-    if (!isCompleteSilent())
-        ApplicationModel::instance().setIsAppBusy(false);
+    if (isCompleteSilent())
+        m_busy.lowerOnceShown();
+    else
+        m_busy.lower();
     return true;
 }
 
 bool RemoteCommand::preFault(const kit::Result &)
 {
-    ApplicationModel::instance().setIsAppBusy(false);
+    m_busy.lower();
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include "business/service/rest/KamroService.h"
 #include "controller/command/BaseCommand.h"
+#include "controller/utils/appUtil/BusyHold.h"
 
-// A command that calls the server. It raises the busy flag, which shows the spinner, until it ends.
-// A subclass's execute() calls this one first, and keeps whatever its reply will work on.
+// A command that calls the server. Unless it is silent it holds the spinner up until it ends, and no other
+// command's end takes its hold down. A subclass's execute() calls this one first, and keeps whatever its
+// reply will work on.
 class RemoteCommand : public BaseCommand
 {
 protected:
@@ -12,10 +14,13 @@ protected:
 
     // By default, what the command's data says, if that is an ISilentControlObject.
     virtual bool isSilent() const;
-    // Whether completing leaves the busy flag as it is.
+    // Whether completing keeps the hold up through the change of screen that the completion leads to.
     virtual bool isCompleteSilent() const { return false; }
 
     void execute() override;
     bool preComplete(const kit::Result &) override;
     bool preFault(const kit::Result &) override;
+
+private:
+    BusyHold m_busy;
 };

@@ -1,6 +1,7 @@
 #include "model/model/ApplicationModel.h"
 
 #include "business/service/rest/KamroService.h"
+#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "kit/androidClipboard/AndroidClipboard.h"
 #include "kit/androidNativeTextUtil/AndroidNativeTextUtil.h"
 #include "kit/contentCache/MobileContentCache.h"
@@ -41,8 +42,8 @@ kit::AndroidNativeTextUtil &ApplicationModel::nativeTextUtil()
 void ApplicationModel::endSession()
 {
     m_session = std::make_unique<QObject>();
-    // The commands that would have lowered the flag are called off.
-    setIsAppBusy(false);
+    // The commands that would have lowered their holds are called off.
+    AppSpinnerUtil::instance().lowerAll();
 }
 
 #include "moc_ApplicationModel.cpp"

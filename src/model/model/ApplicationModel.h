@@ -25,7 +25,7 @@ class ApplicationModel : public QObject
     KIT_FIELD(bool, isLocaleFileLoaded, setIsLocaleFileLoaded, true)
     KIT_FIELD(QString, locale, setLocale)
     KIT_OBJECT_FIELD(LoginInfoVO, userInfo, setUserInfo, std::make_shared<LoginInfoVO>())
-    // One flag, not a count: the first command to end lowers it for all.
+    // Whether any request holds the spinner up (BusyHold), shown or by now hidden by itself.
     KIT_FIELD(bool, isAppBusy, setIsAppBusy)
 
 public:

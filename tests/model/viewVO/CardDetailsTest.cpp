@@ -14,6 +14,7 @@
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 #include "support/app/Client.h"
 #include "support/app/Rows.h"
+#include "support/app/ServiceFaults.h"
 
 namespace {
 
@@ -110,9 +111,11 @@ private slots:
         garden.service.stall("New_Next_getComments");
         garden.details.loadComments(true);
         garden.details.goBack();
-        QVERIFY(garden.client.reaches("CardsView"));
-        const auto picture = garden.open(demo::cards::picture);
-        QVERIFY(picture);
+        // The older comments still hold the spinner up, so these wait for the screens alone.
+        QVERIFY(faults::shows(garden.client, "CardsView"));
+        const auto picture = garden.card(demo::cards::picture);
+        garden.wall.goToCardDetails(picture.get());
+        QVERIFY(faults::shows(garden.client, "CardDetailsView"));
         const QList<double> pictureComments = garden.commentIds(*picture);
 
         garden.service.release("New_Next_getComments");

@@ -52,16 +52,20 @@ void Script::drip(const QString &name)
     }
 }
 
-void Script::release(const QString &name)
+void Script::release(const QString &name, Calls calls)
 {
-    m_rules.removeIf([&](const Rule &rule) {
-        return (rule.action == Action::Stall || rule.action == Action::Trickle) && rule.name == name;
-    });
+    if (calls == Calls::All) {
+        m_rules.removeIf([&](const Rule &rule) {
+            return (rule.action == Action::Stall || rule.action == Action::Trickle) && rule.name == name;
+        });
+    }
+    bool released = false;
     for (const Held &held : std::exchange(m_held, {})) {
-        if (!held.request.isUnder(name)) {
+        if (!held.request.isUnder(name) || (calls == Calls::Next && released)) {
             m_held.append(held);
             continue;
         }
+        released = true;
         const Response response = held.response ? *held.response : m_service(held.request);
         held.reply(response, response.body.size());
     }
@@ -70,7 +74,7 @@ void Script::release(const QString &name)
 void Script::restore()
 {
     m_rules.clear();
-    release({});
+    release({}, Calls::All);
 }
 
 QList<Request> Script::requests(const QString &name) const

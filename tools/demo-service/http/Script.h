@@ -37,7 +37,7 @@ public:
     void add(const Rule &rule);
     // Sends one more byte of each reply that trickles, short of its last.
     void drip(const QString &name);
-    void release(const QString &name);
+    void release(const QString &name, Calls calls);
     void restore();
 
     QList<Request> requests(const QString &name) const;

@@ -41,12 +41,13 @@ void RemoveCardCommand::removeFrom(WallGroupVO &space)
     const bool isShown = isSelected && WallModel::instance().cardsDetailViewVO()->isActive();
     if (isSelected)
         wall->setSelectedWallMessage(nullptr);
-    PopupUtil::showToast(localeText("Command.deleteCard"));
-    onComplete(wall);
     // Details of the card, left shown, would now be blank. Once the spinner has hidden the user may have
     // opened them again, whether the delete was sent from them or from the wall: they give way to the wall
-    // all the same.
-    if (isShown && !leadsOn())
+    // all the same. A delete that still leads on goes there by its completion.
+    const bool isLeftBlank = isShown && !leadsOn();
+    PopupUtil::showToast(localeText("Command.deleteCard"));
+    onComplete(wall);
+    if (isLeftBlank)
         kit::Commands::run(wall->navigationEvent());
 }
 

@@ -32,8 +32,8 @@ private:
     int m_post = 0;
 };
 
-// Gives a comment a new text, from its editor. The busy flag stays up until the details show again, unless
-// the editor has been left meanwhile and so leads nowhere.
+// Gives a comment a new text, from its editor. Its spinner stays up until the details show again, unless the
+// editor has been left meanwhile and so leads nowhere.
 class ChangeCommentCommand : public BaseCommentCommand
 {
 protected:

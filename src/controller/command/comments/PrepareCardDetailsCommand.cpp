@@ -40,7 +40,7 @@ void PrepareCardDetailsCommand::execute()
         return onComplete(details);
 
     m_request = details->loadCommentsInfo;
-    application.setIsAppBusy(true);
+    m_busy.raise();
     runNested(
         m_request->isPoll()
             ? kit::sequenceEvent<GetCardCommentsDefaultCommand, CheckUserVotedCommand, GetPollAnswersCommand>(
@@ -51,6 +51,7 @@ void PrepareCardDetailsCommand::execute()
 
 bool PrepareCardDetailsCommand::preComplete(const kit::Result &)
 {
+    m_busy.lower();
     if (!m_request)
         return true;
     const auto details = state();
@@ -63,6 +64,6 @@ bool PrepareCardDetailsCommand::preComplete(const kit::Result &)
 
 bool PrepareCardDetailsCommand::preFault(const kit::Result &)
 {
-    ApplicationModel::instance().setIsAppBusy(false);
+    m_busy.lower();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/command/BaseCommand.h"
+#include "controller/utils/appUtil/BusyHold.h"
 
 class CardDetailStateVO;
 class LoadWallCommentsVo;
@@ -18,4 +19,6 @@ private:
     std::shared_ptr<CardDetailStateVO> state() const;
 
     std::shared_ptr<LoadWallCommentsVo> m_request; // null when nothing is loaded
+    // Up until the whole load has answered, a poll's votes included.
+    BusyHold m_busy;
 };

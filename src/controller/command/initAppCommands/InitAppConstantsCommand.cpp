@@ -11,6 +11,7 @@
 #include "kit/reflections/W3CDate.h"
 #include "model/consts/AppConst.h"
 #include "model/model/ApplicationModel.h"
+#include "platform/IClock.h"
 
 #include <QUuid>
 

@@ -71,11 +71,6 @@ void BaseViewStateVO::onInactive()
     setIsActive(false);
 }
 
-void BaseViewStateVO::clearBusyState()
-{
-    ApplicationModel::instance().setIsAppBusy(false);
-}
-
 bool BaseViewStateVO::isMovedForward() const
 {
     const kit::StateVO *current = model() ? model()->currentState() : nullptr;

@@ -156,11 +156,6 @@ void CardsListViewVO::onActive()
     followSpace();
 }
 
-void CardsListViewVO::onShow()
-{
-    clearBusyState();
-}
-
 void CardsListViewVO::onInactive()
 {
     ConditionalUpdateViewStateVO::onInactive();

@@ -101,7 +101,6 @@ public:
     void uploadDrawnImage(const QString &file, const QString &tempDir) override;
 
     void onActive() override;
-    void onShow() override;
     void onInactive() override;
     void clearViewState() override;
 

@@ -168,11 +168,6 @@ int CardDetailStateVO::refreshDelay()
                     kit::toInt32(kit::toNumber(platform::setting(platform::Setting::CommentsRefreshMs))));
 }
 
-void CardDetailStateVO::onShow()
-{
-    clearBusyState();
-}
-
 void CardDetailStateVO::onActive()
 {
     ConditionalUpdateViewStateVO::onActive();

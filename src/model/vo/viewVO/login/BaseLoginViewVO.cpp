@@ -51,7 +51,13 @@ std::shared_ptr<CredentialsVO> BaseLoginViewVO::typedCredentials() const
 void BaseLoginViewVO::finishLogin(const std::shared_ptr<CredentialsVO> &credentials)
 {
     m_userInfo->setCredentials(credentials);
-    signIn(kit::commandEvent<CheckUserByUserActionCommand>(m_userInfo, finishLoginEvent));
+    signIn(kit::commandClass<CheckUserByUserActionCommand>);
+}
+
+void BaseLoginViewVO::signIn(kit::CommandClass command)
+{
+    m_signingIn.ask(command, m_userInfo, finishLoginEvent,
+                    kit::TransformerUtil::toJson(*m_userInfo->credentials()));
 }
 
 #include "moc_BaseLoginViewVO.cpp"

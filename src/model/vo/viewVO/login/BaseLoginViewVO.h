@@ -31,9 +31,11 @@ protected:
     std::shared_ptr<CredentialsVO> typedCredentials() const;
     // Every sign-in brings credentials of its own, so that nothing of an earlier user's goes out with them.
     void finishLogin(const std::shared_ptr<CredentialsVO> &credentials);
-    // A sign-in or a registration, which signs the user in only if they are still on this screen when the
-    // reply comes: the spinner may have hidden long before. Ignored while the last one is under way.
-    void signIn(const kit::EventPtr &request) { m_signingIn.send(request); }
+    // A sign-in or a registration with the credentials of the sign-in record, which signs the user in only if
+    // they are still on this screen when the reply comes: the spinner may have hidden long before. Asked
+    // again with the same credentials meanwhile, it shows the spinner again; with others, it goes out
+    // anew, and the one under way signs nobody in.
+    void signIn(kit::CommandClass command);
 
 private:
     ScreenRequest m_signingIn;

@@ -9,7 +9,7 @@ PassRemindViewVO::PassRemindViewVO()
 
 void PassRemindViewVO::remindPassword()
 {
-    m_reminding.send(kit::commandEvent<RemindPasswordCommand>(this, backEvent()));
+    m_reminding.ask(kit::commandClass<RemindPasswordCommand>, this, backEvent(), m_remindEmail.trimmed());
 }
 
 void PassRemindViewVO::onInactive()

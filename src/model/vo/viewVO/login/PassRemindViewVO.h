@@ -13,8 +13,9 @@ class PassRemindViewVO : public BaseViewStateVO
 public:
     PassRemindViewVO();
 
-    // Once at a time: no spinner holds the screen, and each ask sends a mail. Leaving the screen gives the
-    // ask up, and a new one may go out on coming back.
+    // Each ask sends a mail, so the same address goes out once at a time: asked again meanwhile, it shows
+    // the spinner, which the first ask does not, so that the user may leave. Another address takes the
+    // place of the ask under way, and so does a new ask on coming back, since leaving gives the ask up.
     Q_INVOKABLE void remindPassword();
 
     void onInactive() override;

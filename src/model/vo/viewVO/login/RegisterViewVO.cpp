@@ -12,7 +12,7 @@ void RegisterViewVO::registerNewUser()
     const auto credentials = typedCredentials();
     credentials->setName(m_name);
     userInfo()->setCredentials(credentials);
-    signIn(kit::commandEvent<RegisterNewUserCommand>(userInfo(), finishLoginEvent));
+    signIn(kit::commandClass<RegisterNewUserCommand>);
 }
 
 void RegisterViewVO::resetForm()
