@@ -1,6 +1,5 @@
 #include "controller/AppViewNavigator.h"
 
-#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "controller/utils/logger/Log.h"
 
 AppViewNavigator::AppViewNavigator()
@@ -17,7 +16,7 @@ void AppViewNavigator::changeScreen(kit::ViewStateVO *state, Transition transiti
         left->onInactive();
     LogUtil::logToFile(entered->view() + " activated");
     entered->onActive();
-    AppSpinnerUtil::instance().lowerKeptUntilShown();
+    entered->onShow();
 }
 
 #include "moc_AppViewNavigator.cpp"

@@ -3,8 +3,7 @@
 #include "kit/mobile/navigator/StateViewNavigator.h"
 #include "model/vo/viewVO/BaseViewStateVO.h"
 
-// Tells each screen state when its screen comes and goes, and the spinner once a change of screen is over.
-// ViewHost presents the screens.
+// Tells each screen state when its screen comes and goes. ViewHost presents the screens.
 class AppViewNavigator : public kit::StateViewNavigator
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "model/vo/viewVO/BaseViewStateVO.h"
 
 #include "controller/helper/mobileHelper/MobileHelper.h"
+#include "controller/utils/appUtil/AppSpinnerUtil.h"
 #include "controller/utils/ga/GAUtil.h"
 #include "controller/utils/social/SocialConfig.h"
 #include "kit/navigation/NavigationModel.h"
@@ -69,6 +70,11 @@ void BaseViewStateVO::onActive()
 void BaseViewStateVO::onInactive()
 {
     setIsActive(false);
+}
+
+void BaseViewStateVO::clearBusyState()
+{
+    AppSpinnerUtil::instance().lowerKeptUntilShown();
 }
 
 bool BaseViewStateVO::isMovedForward() const

@@ -20,8 +20,9 @@ public:
     Q_INVOKABLE void exitApplication();
     Q_INVOKABLE void minimizeApplication();
 
-    // The navigator calls these two, after the current state has changed.
+    // The navigator calls these three, after the current state has changed.
     virtual void onActive();
+    virtual void onShow() {}
     virtual void onInactive();
 
     // These three reach the state whose screen is shown.
@@ -33,6 +34,9 @@ public:
     virtual void clearViewState() {}
 
 protected:
+    // Lowers the spinner's holds that a request kept up until its screen showed.
+    static void clearBusyState();
+
     // At log-out: drops whatever the state holds, or has stored, of the user.
     virtual void clearPersistData() {}
     // While the screen is being left: whether the user went on, rather than back past it.

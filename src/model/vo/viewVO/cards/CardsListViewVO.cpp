@@ -156,6 +156,11 @@ void CardsListViewVO::onActive()
     followSpace();
 }
 
+void CardsListViewVO::onShow()
+{
+    clearBusyState();
+}
+
 void CardsListViewVO::onInactive()
 {
     ConditionalUpdateViewStateVO::onInactive();

@@ -101,6 +101,7 @@ public:
     void uploadDrawnImage(const QString &file, const QString &tempDir) override;
 
     void onActive() override;
+    void onShow() override;
     void onInactive() override;
     void clearViewState() override;
 

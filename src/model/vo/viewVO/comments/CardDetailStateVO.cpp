@@ -168,6 +168,11 @@ int CardDetailStateVO::refreshDelay()
                     kit::toInt32(kit::toNumber(platform::setting(platform::Setting::CommentsRefreshMs))));
 }
 
+void CardDetailStateVO::onShow()
+{
+    clearBusyState();
+}
+
 void CardDetailStateVO::onActive()
 {
     ConditionalUpdateViewStateVO::onActive();

@@ -59,6 +59,7 @@ public:
     bool isSilent() const override { return m_isSilent; }
     static int refreshDelay();
 
+    void onShow() override;
     void onActive() override;
     void onInactive() override;
     void clearViewState() override;
