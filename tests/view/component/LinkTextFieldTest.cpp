@@ -6,6 +6,7 @@
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
+#include "view/component/text/EmojiLayer.h"
 #include "view/component/text/EmojiPictures.h"
 #include "view/component/text/LinkTextDocument.h"
 
@@ -228,6 +229,29 @@ private slots:
             inkOf(shot, [](QColor pixel) { return pixel.valueF() < 0.5 && pixel.hsvSaturationF() < 0.2; });
         const QList<int> seedlings = inkOf(shot, isSeedling).columns;
         QVERIFY(std::ranges::none_of(seedlings, [&](int column) { return words.columns.contains(column); }));
+    }
+
+    // A field that lives long, as a comment's that is edited, holds the textures of what it shows now and no
+    // more; and a picture of the set that arrived while it showed something else is the set's when it comes
+    // back.
+    void aFieldHoldsOnlyThePicturesThatItShows()
+    {
+        const AppFixture app;
+        const EmojiHost host;
+        Stage stage;
+        QQuickItem *field = onWhite(stage, QString::fromUtf8("Beds 🌱"));
+        const auto *layer = field->findChild<EmojiLayer *>();
+        QSignalSpy arrived(&EmojiPictures::instance(), &EmojiPictures::arrived);
+        for (const QString &emoji : {"😀", "👍", "🌻", "🎉", "🍎", "🐝", "🌧️", "🌞"}) {
+            field->setProperty("source", QString::fromUtf8("Sun ") + emoji + emoji);
+            stage.window().grabWindow();
+        }
+        QVERIFY(arrived.isEmpty());
+        QVERIFY(stage.waitUntil([&] { return arrived.contains({"1f331"}); }));
+        QCOMPARE(layer->textureCount(), 1);
+
+        field->setProperty("source", QString::fromUtf8("Beds 🌱"));
+        QVERIFY(stage.waitUntil([&] { return shows(stage.window().grabWindow(), QColor(0x77B255)); }));
     }
 
     // A long text names the same few emoji again and again.

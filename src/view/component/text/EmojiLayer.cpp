@@ -63,6 +63,19 @@ public:
         });
     }
 
+    // Those of the pictures no longer drawn go.
+    void keepOnly(const QSet<QString> &keys)
+    {
+        m_textures.removeIf([&](const auto &texture) {
+            if (keys.contains(texture.key()))
+                return false;
+            delete texture.value();
+            return true;
+        });
+    }
+
+    qsizetype count() const { return m_textures.size(); }
+
 private:
     QHash<QString, QSGTexture *> m_textures;
 };
@@ -170,6 +183,8 @@ void EmojiLayer::place()
 
 void EmojiLayer::onArrived(const QString &code)
 {
+    // A texture made of what stood for the picture until now, shown or not, is not to be drawn again.
+    m_arrived << code;
     bool isShown = false;
     for (const Picture &picture : std::as_const(m_pictures)) {
         if (picture.code != code)
@@ -178,10 +193,8 @@ void EmojiLayer::onArrived(const QString &code)
                         EmojiPictures::instance().scaled(code, picture.pixels));
         isShown = true;
     }
-    if (!isShown)
-        return;
-    m_arrived << code;
-    update();
+    if (isShown)
+        update();
 }
 
 QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
@@ -195,19 +208,29 @@ QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         m_textures = new Textures;
     for (const QString &code : std::exchange(m_arrived, {}))
         m_textures->forget(code);
+    QSet<QString> shown;
     for (const Picture &picture : std::as_const(m_pictures)) {
         if (picture.rect.isEmpty())
             continue;
         QSGImageNode *image = window()->createImageNode();
         image->setFlag(QSGNode::OwnedByParent);
         const QString key = EmojiPictures::sizedKey(picture.code, picture.pixels);
+        shown.insert(key);
         image->setTexture(m_textures->texture(*window(), key, m_images.value(key)));
         // Across, between pixels where the line puts it there, as it does the font's own glyphs.
         image->setRect(QRectF(QPointF(picture.rect.x(), qRound(picture.rect.y())), picture.rect.size()));
         image->setFiltering(QSGTexture::Linear);
         node->appendChildNode(image);
     }
+    m_textures->keepOnly(shown);
+    m_textureCount = m_textures->count();
     return node;
+}
+
+void EmojiLayer::invalidateSceneGraph()
+{
+    delete std::exchange(m_textures, nullptr);
+    m_textureCount = 0;
 }
 
 void EmojiLayer::releaseResources()
