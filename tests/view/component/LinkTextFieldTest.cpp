@@ -237,16 +237,19 @@ private slots:
     void aFieldHoldsOnlyThePicturesThatItShows()
     {
         const AppFixture app;
-        const EmojiHost host;
+        EmojiHost host;
+        const QString seedling = "emoji/v1/72x72/1f331.png";
+        host.service.stall(seedling);
         Stage stage;
         QQuickItem *field = onWhite(stage, QString::fromUtf8("Beds 🌱"));
         const auto *layer = field->findChild<EmojiLayer *>();
-        QSignalSpy arrived(&EmojiPictures::instance(), &EmojiPictures::arrived);
         for (const QString &emoji : {"😀", "👍", "🌻", "🎉", "🍎", "🐝", "🌧️", "🌞"}) {
             field->setProperty("source", QString::fromUtf8("Sun ") + emoji + emoji);
             stage.window().grabWindow();
         }
-        QVERIFY(arrived.isEmpty());
+        QSignalSpy arrived(&EmojiPictures::instance(), &EmojiPictures::arrived);
+        QVERIFY(stage.waitUntil([&] { return !host.service.requests(seedling).isEmpty(); }));
+        host.service.release(seedling);
         QVERIFY(stage.waitUntil([&] { return arrived.contains({"1f331"}); }));
         QCOMPARE(layer->textureCount(), 1);
 
