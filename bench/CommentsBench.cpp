@@ -155,7 +155,51 @@ void threadScrolling()
                   bench::medianRatio(large.scrolling(clock), small.scrolling(clock)), 1.3);
 }
 
+// A comment of one word and one emoji again and again, shown by itself, from an empty field on.
+struct LongComment
+{
+    LongComment() { field = stage.show("LinkTextField { width: 340 }"); }
+
+    bench::Timed showing(const QString &word, int count)
+    {
+        const QString text = (word + QString::fromUtf8(" 😀 ")).repeated(count);
+        return {.work =
+                    [this, text] {
+                        field->setProperty("source", text);
+                        stage.window().grabWindow();
+                    },
+                .prepare =
+                    [this] {
+                        field->setProperty("source", QString());
+                        stage.window().grabWindow();
+                    }};
+    }
+
+    Stage stage;
+    QQuickItem *field = nullptr;
+};
+
+// A comment that runs right to left places its pictures at the cost of one that runs left to right, and at
+// a cost that grows alike with its length: every new layout, as a resize or a turn of the phone, pays it.
+void emojiPlacement()
+{
+    const AppFixture app;
+    LongComment comment;
+    constexpr int turns = 5;
+    const QString hebrew = QString::fromUtf8("א");
+    bench::report("Showing 16,000 emoji between Hebrew words, against between English ones",
+                  bench::medianRatio(comment.showing(hebrew, 16'000), comment.showing("a", 16'000), turns),
+                  2);
+    const double rightToLeft =
+        bench::medianRatio(comment.showing(hebrew, 16'000), comment.showing(hebrew, 2'000), turns);
+    const double leftToRight =
+        bench::medianRatio(comment.showing("a", 16'000), comment.showing("a", 2'000), turns);
+    bench::report("Growth from 2,000 emoji to 16,000 between Hebrew words, against English ones",
+                  rightToLeft / leftToRight, 1.5);
+}
+
 } // namespace
 
 KAMRO_BENCH(richTextConversion)
 KAMRO_BENCH(threadScrolling)
+KAMRO_BENCH(emojiPlacement)

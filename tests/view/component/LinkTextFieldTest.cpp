@@ -6,6 +6,7 @@
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
+#include "view/component/text/EmojiLayer.h"
 #include "view/component/text/EmojiPictures.h"
 #include "view/component/text/LinkTextDocument.h"
 
@@ -121,6 +122,39 @@ QString codesOf(const QList<int> &places)
     return texts.join(' ');
 }
 
+// The first and last place of each run of places, such as the columns of each picture.
+QList<std::pair<int, int>> spansOf(const QList<int> &places)
+{
+    QList<std::pair<int, int>> spans;
+    for (qsizetype at = 0; at < places.size(); ++at) {
+        if (at == 0 || places[at] > places[at - 1] + 1)
+            spans.append({places[at], places[at]});
+        else
+            spans.last().second = places[at];
+    }
+    return spans;
+}
+
+// Whether two drawings hold each thing that they draw in the same columns: as many runs of ink, each within
+// two pixels of the other's at either edge. A picture keeps a room of whole pixels on the line, where the
+// font advances by fractions, so along a line of pictures alone the two drift apart by a pixel now and then:
+// each run is measured against the shift of the run before it.
+bool isInTheSameColumns(const QList<int> &some, const QList<int> &others)
+{
+    const auto one = spansOf(some);
+    const auto other = spansOf(others);
+    if (one.size() != other.size())
+        return false;
+    std::pair<int, int> shift;
+    for (qsizetype at = 0; at < one.size(); ++at) {
+        const std::pair<int, int> next{one[at].first - other[at].first, one[at].second - other[at].second};
+        if (std::abs(next.first - shift.first) > 2 || std::abs(next.second - shift.second) > 2)
+            return false;
+        shift = next;
+    }
+    return true;
+}
+
 // Whether two drawings hold their ink in the same places, give or take a pixel or two at the edges of each
 // thing drawn: a picture keeps a room of whole pixels on the line, where the font advances by fractions.
 bool isAlike(const QList<int> &some, const QList<int> &others)
@@ -197,6 +231,32 @@ private slots:
         QVERIFY(std::ranges::none_of(seedlings, [&](int column) { return words.columns.contains(column); }));
     }
 
+    // A field that lives long, as a comment's that is edited, holds the textures of what it shows now and no
+    // more; and a picture of the set that arrived while it showed something else is the set's when it comes
+    // back.
+    void aFieldHoldsOnlyThePicturesThatItShows()
+    {
+        const AppFixture app;
+        EmojiHost host;
+        const QString seedling = "emoji/v1/72x72/1f331.png";
+        host.service.stall(seedling);
+        Stage stage;
+        QQuickItem *field = onWhite(stage, QString::fromUtf8("Beds 🌱"));
+        const auto *layer = field->findChild<EmojiLayer *>();
+        for (const QString &emoji : {"😀", "👍", "🌻", "🎉", "🍎", "🐝", "🌧️", "🌞"}) {
+            field->setProperty("source", QString::fromUtf8("Sun ") + emoji + emoji);
+            stage.window().grabWindow();
+        }
+        QSignalSpy arrived(&EmojiPictures::instance(), &EmojiPictures::arrived);
+        QVERIFY(stage.waitUntil([&] { return !host.service.requests(seedling).isEmpty(); }));
+        host.service.release(seedling);
+        QVERIFY(stage.waitUntil([&] { return arrived.contains({"1f331"}); }));
+        QCOMPARE(layer->textureCount(), 1);
+
+        field->setProperty("source", QString::fromUtf8("Beds 🌱"));
+        QVERIFY(stage.waitUntil([&] { return shows(stage.window().grabWindow(), QColor(0x77B255)); }));
+    }
+
     // A long text names the same few emoji again and again.
     void eachEmojiIsOnePictureAndOneThatArrivesLeavesTheTextAsItIs()
     {
@@ -252,37 +312,62 @@ private slots:
     void drawsEmojiAsOftenAndWhereTheFontDoes_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
 
-        QTest::newRow("one, again and again") << QString::fromUtf8("😀😀😀");
-        QTest::newRow("again and again in a sentence") << QString::fromUtf8("haha 😂😂😂 ok");
-        QTest::newRow("hearts with their selectors") << QString::fromUtf8("❤️❤️❤️");
-        QTest::newRow("a flag of the ten, twice") << QString::fromUtf8("🇺🇸🇺🇸");
-        QTest::newRow("two runs of repeats") << QString::fromUtf8("card 😀😀😀 end 👍👍");
+        QTest::newRow("one, again and again") << QString::fromUtf8("😀😀😀") << 340;
+        QTest::newRow("again and again in a sentence") << QString::fromUtf8("haha 😂😂😂 ok") << 340;
+        QTest::newRow("hearts with their selectors") << QString::fromUtf8("❤️❤️❤️") << 340;
+        QTest::newRow("a flag of the ten, twice") << QString::fromUtf8("🇺🇸🇺🇸") << 340;
+        QTest::newRow("two runs of repeats") << QString::fromUtf8("card 😀😀😀 end 👍👍") << 340;
         QTest::newRow("joined sequences")
-            << QString::fromUtf8("family 👨‍👩‍👧‍👦 flag 🏳️‍🌈 coder 🧑‍💻");
+            << QString::fromUtf8("family 👨‍👩‍👧‍👦 flag 🏳️‍🌈 coder 🧑‍💻")
+            << 340;
         QTest::newRow("a skin tone and other flags")
-            << QString::fromUtf8("thumb 👍🏽 flags 🇮🇱🇧🇷🇺🇦");
-        QTest::newRow("right to left") << QString::fromUtf8("שלום 😀😂 עולם");
+            << QString::fromUtf8("thumb 👍🏽 flags 🇮🇱🇧🇷🇺🇦") << 340;
+        QTest::newRow("right to left") << QString::fromUtf8("שלום 😀😂 עולם") << 340;
         QTest::newRow("right to left, a skin tone between letters")
-            << QString::fromUtf8("אבג👍🏽דהו");
-        QTest::newRow("right to left, Arabic") << QString::fromUtf8("مرحبا 😀😂 بالعالم");
-        QTest::newRow("lines of emoji alone") << QString::fromUtf8("🌻").repeated(25) + "\n" + "🌱 ok";
+            << QString::fromUtf8("אבג👍🏽דהו") << 340;
+        QTest::newRow("right to left, Arabic") << QString::fromUtf8("مرحبا 😀😂 بالعالم") << 340;
+        QTest::newRow("lines of emoji alone") << QString::fromUtf8("🌻").repeated(25) + "\n" + "🌱 ok" << 340;
+        QTest::newRow("Arabic-Indic digits about an emoji, left to right")
+            << QString::fromUtf8("abc ٣😀٣ def") << 340;
+        QTest::newRow("Arabic-Indic digits about an emoji, right to left")
+            << QString::fromUtf8("مرحبا ١٢😀٣٤ بالعالم") << 340;
+        QTest::newRow("digits between a Hebrew word and an emoji")
+            << QString::fromUtf8("ok שלום 5😀שלום") << 340;
+        QTest::newRow("digits about an emoji between Hebrew words")
+            << QString::fromUtf8("mine: שלום 12😀34 עולם") << 340;
+        QTest::newRow("digits about an emoji, right to left") << QString::fromUtf8("שלום 12😀34 עולם") << 340;
+        QTest::newRow("an English run in Hebrew") << QString::fromUtf8("שלום english 😀 words 🎉 עולם") << 340;
+        QTest::newRow("a Hebrew run in English") << QString::fromUtf8("Hi all, שלום 😀 לכולם 🎉 bye") << 340;
+        for (const int width : {340, 250, 170}) {
+            QTest::addRow("an English run in Hebrew, wrapped at %d", width)
+                << QString::fromUtf8("שלום עולם english 😀 words here and more text to wrap the line 🎉 סוף")
+                << width;
+            QTest::addRow("a Hebrew run in English, wrapped at %d", width)
+                << QString::fromUtf8("Hi all, שלום לכולם 😀 נתראה מחר בערב, and again שלום 🎉 עולם") << width;
+        }
     }
 
     void drawsEmojiAsOftenAndWhereTheFontDoes()
     {
         QFETCH(QString, text);
+        QFETCH(int, width);
         const AppFixture app;
         Stage stage;
         stage.show(R"(Column {
                 property alias source: field.source
                 property alias plain: font.text
-                Rectangle { color: "white"; width: 340; height: field.height; LinkTextField { id: field; width: 340 } }
+                property int lines: 340
                 Rectangle {
-                    color: "white"; width: 340; height: font.height
+                    color: "white"; width: lines; height: field.height
+                    LinkTextField { id: field; width: lines }
+                }
+                Rectangle {
+                    color: "white"; width: lines; height: font.height
                     TextEdit {
                         id: font
-                        width: 340
+                        width: lines
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
                         font.pixelSize: Theme.textSize
@@ -290,7 +375,7 @@ private slots:
                     }
                 }
             })",
-                   {{"source", text}, {"plain", QString(text).remove(QChar(0xFE0F))}});
+                   {{"source", text}, {"plain", QString(text).remove(QChar(0xFE0F))}, {"lines", width}});
         stage.settle();
         stage.screenshot("emoji " + QString(QTest::currentDataTag()));
         const QImage shot = stage.window().grabWindow();
@@ -303,7 +388,7 @@ private slots:
         const Ink drawn = inkOf(shot.copy(shown), isColourful);
         const Ink font = inkOf(shot.copy(plain), isColourful);
         QVERIFY(font.pixels > 0);
-        QVERIFY2(isAlike(drawn.columns, font.columns),
+        QVERIFY2(isInTheSameColumns(drawn.columns, font.columns),
                  qPrintable("columns " + codesOf(drawn.columns) + " | the font's " + codesOf(font.columns)));
         QVERIFY2(isAlike(drawn.rows, font.rows),
                  qPrintable("rows " + codesOf(drawn.rows) + " | the font's " + codesOf(font.rows)));

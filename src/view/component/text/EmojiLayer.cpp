@@ -1,6 +1,7 @@
 #include "view/component/text/EmojiLayer.h"
 
 #include "view/component/text/EmojiPictures.h"
+#include "view/component/text/PictureRooms.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QQuickTextDocument>
@@ -26,20 +27,6 @@ QRectF drawnRect(const QTextImageFormat &format, qreal left, qreal right, const 
     }
     // Centred on the line.
     return {left, top + (line.height() - format.height()) / 2, right - left, format.height()};
-}
-
-bool isRightToLeft(QChar character)
-{
-    switch (character.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirRLI:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // How far down its room a line lower than its block's least height for lines sits: what is added lies above.
@@ -75,6 +62,19 @@ public:
             return true;
         });
     }
+
+    // Those of the pictures no longer drawn go.
+    void keepOnly(const QSet<QString> &keys)
+    {
+        m_textures.removeIf([&](const auto &texture) {
+            if (keys.contains(texture.key()))
+                return false;
+            delete texture.value();
+            return true;
+        });
+    }
+
+    qsizetype count() const { return m_textures.size(); }
 
 private:
     QHash<QString, QSGTexture *> m_textures;
@@ -161,49 +161,21 @@ void EmojiLayer::place()
     QTextDocument &document = *m_document->textDocument();
     // Laid out to its end first.
     document.documentLayout()->documentSize();
+    // Each room is where the line's own drawing, as the label's, puts it, in the order of its runs, which
+    // the edges of a cursor tell wrongly beside digits and on wrapped lines that mix both ways; each of those
+    // also lays its line out again.
+    PictureRooms rooms(document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout &layout = *block.layout();
-        // The pictures come in the order of the lines, which are gone through once: looking each picture's
-        // line up would go through them all again for every picture of a long paragraph.
-        int lineNumber = 0;
-        // Where nothing runs right to left, every room lies after its leading edge. Each look-up of an edge
-        // lays the whole line out again, with all of its pictures, so one is saved where it can be.
-        const bool isLeftToRightOnly =
-            block.textDirection() == Qt::LeftToRight && std::ranges::none_of(block.text(), isRightToLeft);
-        for (auto part = block.begin(); !part.atEnd(); ++part) {
-            const QTextFragment fragment = part.fragment();
-            if (!fragment.charFormat().isImageFormat())
-                continue;
-            const QTextImageFormat format = fragment.charFormat().toImageFormat();
-            if (!format.name().startsWith(PICTURE_SCHEME))
-                continue;
-            const QString code = format.name().mid(PICTURE_SCHEME.size());
-            // A run of one picture is one fragment; each of its characters is a picture of its own.
-            for (int at = fragment.position(); at < fragment.position() + fragment.length(); ++at) {
-                const int inBlock = at - block.position();
-                while (lineNumber + 1 < layout.lineCount()
-                       && layout.lineAt(lineNumber + 1).textStart() <= inBlock)
-                    ++lineNumber;
-                const QTextLine line = layout.lineAt(lineNumber);
-                if (!line.isValid())
+        for (int lineNumber = 0; lineNumber < layout.lineCount(); ++lineNumber) {
+            const QTextLine line = layout.lineAt(lineNumber);
+            const qreal top = layout.position().y() + line.y() - raised(block, line);
+            for (const PictureRooms::Room &room : rooms.roomsOf(line, layout.position())) {
+                if (!room.format.name().startsWith(PICTURE_SCHEME))
                     continue;
-                // Its room, as wide as the layout keeps it, lies between its leading edge and that of the
-                // next character where the two are neighbours. Where the way of the line turns after it, the
-                // room lies after the leading edge in a left-to-right run and before it in a right-to-left
-                // one.
-                const qreal width = qRound(format.width());
-                const qreal leading = line.cursorToX(inBlock);
-                const auto runsRightToLeft = [&] {
-                    const qreal next = line.cursorToX(inBlock + 1);
-                    return std::abs(std::abs(next - leading) - width) < 0.5
-                               ? next < leading
-                               : line.xToCursor(leading - width / 2, QTextLine::CursorOnCharacter) == inBlock;
-                };
-                const qreal left = layout.position().x()
-                                   + (!isLeftToRightOnly && runsRightToLeft() ? leading - width : leading);
-                const QRectF rect = drawnRect(format, left, left + width, line,
-                                              layout.position().y() + line.y() - raised(block, line));
-                m_pictures.append({code, rect, (rect.size() * ratio).toSize().expandedTo({1, 1})});
+                const QRectF rect = drawnRect(room.format, room.rect.left(), room.rect.right(), line, top);
+                m_pictures.append({room.format.name().mid(PICTURE_SCHEME.size()), rect,
+                                   (rect.size() * ratio).toSize().expandedTo({1, 1})});
             }
         }
     }
@@ -211,6 +183,8 @@ void EmojiLayer::place()
 
 void EmojiLayer::onArrived(const QString &code)
 {
+    // A texture made of what stood for the picture until now, shown or not, is not to be drawn again.
+    m_arrived << code;
     bool isShown = false;
     for (const Picture &picture : std::as_const(m_pictures)) {
         if (picture.code != code)
@@ -219,10 +193,8 @@ void EmojiLayer::onArrived(const QString &code)
                         EmojiPictures::instance().scaled(code, picture.pixels));
         isShown = true;
     }
-    if (!isShown)
-        return;
-    m_arrived << code;
-    update();
+    if (isShown)
+        update();
 }
 
 QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
@@ -236,19 +208,29 @@ QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         m_textures = new Textures;
     for (const QString &code : std::exchange(m_arrived, {}))
         m_textures->forget(code);
+    QSet<QString> shown;
     for (const Picture &picture : std::as_const(m_pictures)) {
         if (picture.rect.isEmpty())
             continue;
         QSGImageNode *image = window()->createImageNode();
         image->setFlag(QSGNode::OwnedByParent);
         const QString key = EmojiPictures::sizedKey(picture.code, picture.pixels);
+        shown.insert(key);
         image->setTexture(m_textures->texture(*window(), key, m_images.value(key)));
-        image->setRect(
-            QRectF(QPointF(qRound(picture.rect.x()), qRound(picture.rect.y())), picture.rect.size()));
+        // Across, between pixels where the line puts it there, as it does the font's own glyphs.
+        image->setRect(QRectF(QPointF(picture.rect.x(), qRound(picture.rect.y())), picture.rect.size()));
         image->setFiltering(QSGTexture::Linear);
         node->appendChildNode(image);
     }
+    m_textures->keepOnly(shown);
+    m_textureCount = m_textures->count();
     return node;
+}
+
+void EmojiLayer::invalidateSceneGraph()
+{
+    delete std::exchange(m_textures, nullptr);
+    m_textureCount = 0;
 }
 
 void EmojiLayer::releaseResources()

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
+
 class QQuickTextDocument;
 class QSGTexture;
 
@@ -29,6 +31,8 @@ public:
 
     QQuickTextDocument *document() const { return m_document; }
     void setDocument(QQuickTextDocument *document);
+    // The textures that it holds: after a frame, one for each picture and size that the frame drew.
+    int textureCount() const { return m_textureCount; }
 
 signals:
     void documentChanged();
@@ -38,6 +42,11 @@ protected:
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
     void releaseResources() override;
+
+private slots:
+    // The scene graph calls the slot of this name, on its own thread, before it lets its graphics go, which
+    // the textures must not outlive.
+    void invalidateSceneGraph();
 
 private:
     // Where a picture of the document is drawn, in this item's coordinates.
@@ -56,5 +65,6 @@ private:
     // The pictures at the sizes that they are drawn, by code and size, for the drawing to read.
     QHash<QString, QImage> m_images;
     Textures *m_textures = nullptr;
+    std::atomic<int> m_textureCount = 0;
     QStringList m_arrived;
 };

@@ -11,9 +11,51 @@
 namespace {
 
 constexpr QStringView PICTURE_SCHEME = u"emoji:";
-// After the text's own font, the one that draws as text what the emoji font would draw in colour, dark on a
-// dark bubble: ✓, ♥ or ↔ by themselves.
+// After the text's own font, on the symbols only, the one that draws as text what the emoji font would draw
+// in colour, dark on a dark bubble: ✓, ♥ or ↔ by themselves. It is one of those that the client ships. The
+// letters of every script keep the fonts that they have in every other label.
 constexpr const char *TEXT_SYMBOLS_FAMILY = "DejaVu Sans";
+
+// A symbol beyond the keyboard's, or a selector of the form of one.
+bool isTextSymbol(char32_t character)
+{
+    if (character < 0x80)
+        return false;
+    switch (QChar::category(character)) {
+    case QChar::Symbol_Other:
+    case QChar::Symbol_Math:
+        return true;
+    default:
+        return character >= 0xFE00 && character <= 0xFE0F;
+    }
+}
+
+// Inserts a run of the text in its format; with fonts for symbols, its symbols in those.
+void insertText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format,
+                const QStringList &symbolFamilies)
+{
+    if (symbolFamilies.isEmpty())
+        return cursor.insertText(text.toString(), format);
+    QTextCharFormat symbols = format;
+    symbols.setFontFamilies(symbolFamilies);
+    qsizetype start = 0;
+    bool isInSymbols = false;
+    for (qsizetype at = 0, next = 0; at < text.size(); at = next) {
+        const bool isPair =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        next = at + (isPair ? 2 : 1);
+        const bool isSymbol =
+            isTextSymbol(isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode());
+        if (isSymbol == isInSymbols)
+            continue;
+        if (at > start)
+            cursor.insertText(text.sliced(start, at - start).toString(), isInSymbols ? symbols : format);
+        start = at;
+        isInSymbols = isSymbol;
+    }
+    if (start < text.size())
+        cursor.insertText(text.sliced(start).toString(), isInSymbols ? symbols : format);
+}
 
 // The converter escapes only these.
 QChar escapedCharacter(QStringView name)
@@ -133,9 +175,11 @@ void LinkTextDocument::write()
 void LinkTextDocument::writeMarkup(QTextCursor &cursor)
 {
     const QStringView markup = m_markup;
-    QTextCharFormat plain;
-    if (!LinkTextConverter::hasEmojiHost())
-        plain.setFontFamilies({m_document->textDocument()->defaultFont().family(), TEXT_SYMBOLS_FAMILY});
+    const QStringList symbolFamilies =
+        LinkTextConverter::hasEmojiHost()
+            ? QStringList()
+            : QStringList{m_document->textDocument()->defaultFont().family(), TEXT_SYMBOLS_FAMILY};
+    const QTextCharFormat plain;
     QTextCharFormat link;
     bool isInLink = false;
     for (qsizetype at = 0; at < markup.size();) {
@@ -143,12 +187,14 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor)
         const qsizetype textEnd = tagStart < 0 ? markup.size() : tagStart;
         // Each of its line breaks begins a paragraph.
         if (textEnd > at)
-            cursor.insertText(unescaped(markup.sliced(at, textEnd - at)), isInLink ? link : plain);
+            insertText(cursor, unescaped(markup.sliced(at, textEnd - at)), isInLink ? link : plain,
+                       symbolFamilies);
         if (tagStart < 0)
             break;
         const qsizetype tagEnd = markup.indexOf('>', tagStart);
         if (tagEnd < 0) // not the converter's; nothing of it is a tag
-            return cursor.insertText(unescaped(markup.sliced(tagStart)), isInLink ? link : plain);
+            return insertText(cursor, unescaped(markup.sliced(tagStart)), isInLink ? link : plain,
+                              symbolFamilies);
         const QStringView tag = markup.sliced(tagStart + 1, tagEnd - tagStart - 1);
         at = tagEnd + 1;
         if (tag.startsWith(u"img ")) {
