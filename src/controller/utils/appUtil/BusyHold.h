@@ -18,7 +18,6 @@ public:
     // Stays up through the change of screen that is under way, and goes down once the next screen shows.
     void lowerOnceShown();
 
-    bool isUp() const { return m_isUp; }
     bool isShown() const { return m_safety.isActive(); }
     bool isKeptUntilShown() const { return m_isKeptUntilShown; }
 
