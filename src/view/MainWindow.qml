@@ -15,8 +15,6 @@ T.ApplicationWindow {
             host.forceActiveFocus();
     }
 
-    TapCommit {}
-
     ViewHost {
         id: host
 

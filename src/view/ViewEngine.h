@@ -1,8 +1,11 @@
 #pragma once
 
+#include "view/component/LateCommitFilter.h"
+
 #include <QQmlEngine>
 
-// A QML engine that knows the application's types, pictures and fonts.
+// A QML engine that knows the application's types, pictures and fonts, and keeps its inputs from the input
+// method's late copies of a word.
 class ViewEngine : public QQmlEngine
 {
     Q_OBJECT
@@ -16,4 +19,6 @@ signals:
 
 private:
     void report(const QList<QQmlError> &warnings);
+
+    LateCommitFilter m_lateCommits;
 };

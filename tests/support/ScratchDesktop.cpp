@@ -7,6 +7,7 @@ namespace {
 
 constexpr char PRIVATE_BUS_MARK[] = "TEST_BUS_IS_PRIVATE";
 constexpr char DISPLAY_MARK[] = "TEST_HAS_DISPLAY";
+constexpr char INPUT_METHOD_MARK[] = "TEST_HAS_INPUT_METHOD";
 
 // A bus that starts no service by itself.
 constexpr char BUS_CONFIGURATION[] = R"(<busconfig>
@@ -22,6 +23,28 @@ QString currentFunction()
     if (const char *row = QTest::currentDataTag())
         function += QString(':') + row;
     return function;
+}
+
+// Runs the test function once more, in a process of its own, and fails it with `failure` if it fails there.
+void runAgain(const QObject *testObject, const QProcessEnvironment &environment, const char *failure)
+{
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::ForwardedChannels);
+    test.start(QCoreApplication::applicationFilePath(),
+               {testObject->metaObject()->className(), currentFunction()});
+    if (!test.waitForFinished(-1) || test.exitStatus() != QProcess::NormalExit || test.exitCode() != 0)
+        QTest::qFail(failure, __FILE__, __LINE__);
+}
+
+// Whether `command` succeeds and prints `answer`, when it is given.
+bool answers(const QString &command, const QStringList &arguments, const QByteArray &answer = {})
+{
+    QProcess process;
+    process.start(command, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0
+           && (answer.isNull() || process.readAllStandardOutput().trimmed() == answer);
 }
 
 } // namespace
@@ -105,14 +128,42 @@ bool test::isOnDisplay(const QObject *testObject)
     // The software scene graph draws; Mesa's OpenGL would only leak.
     environment.insert("QT_XCB_GL_INTEGRATION", "none");
     environment.insert(DISPLAY_MARK, "1");
-    QProcess test;
-    test.setProcessEnvironment(environment);
-    test.setProcessChannelMode(QProcess::ForwardedChannels);
-    test.start(QCoreApplication::applicationFilePath(),
-               {testObject->metaObject()->className(), currentFunction()});
-    if (!test.waitForFinished(-1) || test.exitStatus() != QProcess::NormalExit || test.exitCode() != 0)
-        QTest::qFail("Failed on its own display: see above", __FILE__, __LINE__);
+    runAgain(testObject, environment, "Failed on its own display: see above");
     server.terminate();
     server.waitForFinished();
+    return false;
+}
+
+bool test::hasOwnInputMethod()
+{
+    return qEnvironmentVariableIsSet(INPUT_METHOD_MARK);
+}
+
+bool test::isOnHangulKeyboard(const QObject *testObject)
+{
+    if (hasOwnInputMethod())
+        return true;
+    if (!isOnDisplay(testObject) || !isOnPrivateBus(testObject))
+        return false;
+
+    // On the bus and in the home folder that isOnPrivateBus() made.
+    QProcess daemon;
+    daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    daemon.start("ibus-daemon", {"--panel", "disable", "--emoji-extension", "disable", "-r"});
+    const bool isReady = QTest::qWaitFor(
+        [] {
+            return answers("ibus", {"engine", "hangul"}) && answers("ibus", {"engine"}, "hangul");
+        },
+        30000);
+    if (isReady) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_IM_MODULE", "ibus");
+        environment.insert(INPUT_METHOD_MARK, "1");
+        runAgain(testObject, environment, "Failed with the Hangul engine: see above");
+    } else {
+        QTest::qFail("The Hangul engine of IBus did not start", __FILE__, __LINE__);
+    }
+    daemon.terminate();
+    daemon.waitForFinished();
     return false;
 }

@@ -33,4 +33,10 @@ void leaveUsersBus();
 // Whether this is the process that isOnDisplay() started.
 bool hasOwnDisplay();
 
+// Likewise typing through the real IBus daemon and its Hangul engine, on a display and a bus of its own, as
+// Korean is typed on a desktop. The engine starts in Latin mode, which its Hangul key leaves.
+[[nodiscard]] bool isOnHangulKeyboard(const QObject *testObject);
+// Whether this is the process that isOnHangulKeyboard() started, whose input method is the real one.
+bool hasOwnInputMethod();
+
 } // namespace test

@@ -31,6 +31,9 @@ int main(int argc, char *argv[])
             qunsetenv(qPrintable(variable));
     }
     test::leaveUsersBus();
+    // Tests type on a keyboard of their own, unless they run on the real input method that they started.
+    if (!test::hasOwnInputMethod())
+        qunsetenv("QT_IM_MODULE");
     if (!test::hasOwnDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");

@@ -85,12 +85,19 @@ FocusScope {
             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             Keys.onReturnPressed: event => {
                 event.accepted = event.modifiers === Qt.ControlModifier;
-                if (event.accepted)
+                if (event.accepted) {
+                    Qt.inputMethod.commit();
                     root.accepted();
+                }
             }
             onTextChanged: {
                 if (activeFocus && !shown.isShowing)
                     root.textEdited();
+            }
+            // A press on the word being composed would have Qt reset the keyboard, which some drop the word on.
+            onPressed: {
+                if (preeditText)
+                    Qt.inputMethod.commit();
             }
         }
     }

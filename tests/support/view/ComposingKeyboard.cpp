@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTimer>
 #include <QtGui/private/qinputmethod_p.h>
 
-ComposingKeyboard::ComposingKeyboard()
+ComposingKeyboard::ComposingKeyboard(Kind kind)
+    : m_kind(kind)
 {
     QInputMethodPrivate::get(QGuiApplication::inputMethod())->testContext = this;
 }
@@ -14,21 +16,61 @@ ComposingKeyboard::~ComposingKeyboard()
     QInputMethodPrivate::get(QGuiApplication::inputMethod())->testContext = nullptr;
 }
 
+namespace {
+
+// Asked of the object itself: where the platform has no input method, Qt keeps no answer for it.
+bool takesText(QObject *object)
+{
+    if (!object)
+        return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(object, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+} // namespace
+
 void ComposingKeyboard::compose(const QString &word)
 {
+    if (!takesText(QGuiApplication::focusObject()))
+        return;
     m_word = word;
     send(word, {});
 }
 
 void ComposingKeyboard::commit()
 {
-    if (!m_word.isEmpty())
-        send({}, std::exchange(m_word, {}));
+    const QString word = std::exchange(m_word, {});
+    if (!word.isEmpty())
+        send({}, word);
+    if (m_kind == Kind::Hangul && !word.isEmpty())
+        commitLater(word);
 }
 
 void ComposingKeyboard::reset()
 {
-    m_word.clear();
+    const QString word = std::exchange(m_word, {});
+    if (word.isEmpty())
+        return;
+    switch (m_kind) {
+    case Kind::Hangul:
+        commitLater(word);
+        break;
+    case Kind::Dropping:
+        break;
+    case Kind::Android:
+        send({}, word);
+        break;
+    }
+}
+
+void ComposingKeyboard::commitLater(const QString &word)
+{
+    // As the engine does it: it hides the word, then commits it.
+    QTimer::singleShot(0, this, [this, word] {
+        send({}, {});
+        send({}, word);
+    });
 }
 
 // As a platform's input context sends it: to the object that has the focus.

@@ -5,13 +5,27 @@
 // The keyboard of a phone, which composes the word under the cursor: the focused text shows the word but does
 // not hold it until the keyboard commits it, as it does at a space, or when Qt or the application asks. While
 // it lives, it is the application's input method.
+//
+// Its kind decides how it answers Qt's commit() and reset(), each as the real input method does.
 class ComposingKeyboard : public QPlatformInputContext
 {
 public:
-    ComposingKeyboard();
+    enum class Kind {
+        // IBus with its Hangul engine: commit() sends Qt's copy of the word, then resets the engine, which
+        // commits the word again, later; a reset alone commits it later too.
+        Hangul,
+        // IBus with an engine that drops the word on a reset: commit() sends only Qt's copy.
+        Dropping,
+        // Android: commit() and reset() both commit the word, at once; a reset then restarts the keyboard.
+        Android,
+    };
+
+    explicit ComposingKeyboard(Kind kind = Kind::Hangul);
     ~ComposingKeyboard() override;
 
-    // Makes `word` the word being composed, in place of the one before, and shows it in the focused text.
+    void setKind(Kind kind) { m_kind = kind; }
+    // Makes `word` the word being composed, in place of the one before, and shows it in the focused text. A
+    // focused object that takes no text, a button say, gets nothing: no keyboard is up for it.
     void compose(const QString &word);
     QString composing() const { return m_word; }
 
@@ -20,7 +34,12 @@ public:
     void reset() override;
 
 private:
+    // The engine's own commit of the word, which comes by D-Bus after whatever Qt does meanwhile.
+    void commitLater(const QString &word);
     void send(const QString &composing, const QString &committed) const;
 
+    Kind m_kind;
     QString m_word;
 };
+
+Q_DECLARE_METATYPE(ComposingKeyboard::Kind)

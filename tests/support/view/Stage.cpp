@@ -1,6 +1,7 @@
 #include "support/view/Stage.h"
 
 #include "support/FakeDevice.h"
+#include "support/ScratchDesktop.h"
 #include "support/Test.h"
 
 #include <QQmlComponent>
@@ -109,6 +110,8 @@ std::unique_ptr<QObject> create(QQmlComponent &component, const QVariantMap &pro
 
 Stage::Stage()
 {
+    if (!test::hasOwnInputMethod())
+        m_keyboard.emplace();
     QObject::connect(&m_engine, &ViewEngine::warned,
                      [](const QQmlError &warning) { QFAIL(qPrintable(warning.toString())); });
     // A component that could not be made reports it past the engine's warnings.
@@ -313,6 +316,13 @@ void Stage::fill(const QString &name, const QString &text)
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Delete);
     type(text);
+}
+
+void Stage::compose(const QString &word)
+{
+    // Like every key, it waits for the spinner to go.
+    QVERIFY(seesNo("spinner"));
+    keyboard().compose(word);
 }
 
 void Stage::type(const QString &text)

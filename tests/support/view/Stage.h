@@ -56,9 +56,10 @@ public:
     void type(const QString &text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Types on the phone's own keyboard, which composes `word` in the focused input and commits it only when
-    // asked to.
-    void compose(const QString &word) { m_keyboard.compose(word); }
-    const ComposingKeyboard &keyboard() const { return m_keyboard; }
+    // asked to. On a display with an input method of its own, the keys go there instead, and this keyboard
+    // is not there.
+    void compose(const QString &word);
+    ComposingKeyboard &keyboard() { return *m_keyboard; }
 
     // Writes NAME.png into the folder that KAMRO_SCREENSHOTS names, if it names one.
     void screenshot(const QString &name);
@@ -79,7 +80,7 @@ private:
     QQuickItem *keyboardScope() const;
     bool isAnimating() const;
 
-    ComposingKeyboard m_keyboard;
+    std::optional<ComposingKeyboard> m_keyboard;
     ViewEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_root;

@@ -60,7 +60,6 @@ Rectangle {
         x: root.LayoutMirroring.enabled ? 0 : root.width - width
         width: 40 + 4
         height: root.height
-        // On the press itself, so that the soft keyboard stays up.
-        onPressed: root.sendComment()
+        onSend: root.sendComment()
     }
 }

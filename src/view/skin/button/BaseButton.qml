@@ -22,8 +22,13 @@ T.Button {
     // A click leaves the focus in the text that is being written.
     focusPolicy: Qt.TabFocus
     Accessible.name: text
+    Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    // The word that the keyboard is composing goes into its text before anything reads the text. These
+    // handlers come before those of whoever uses the button, as a type's own handlers do.
+    onPressed: Qt.inputMethod.commit()
+    onClicked: Qt.inputMethod.commit()
 
     background: Rectangle {
         radius: root.cornerRadius

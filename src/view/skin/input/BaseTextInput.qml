@@ -33,6 +33,13 @@ T.TextField {
     horizontalAlignment: RTLHelper.isRTL(text) ? TextInput.AlignRight : TextInput.AlignLeft
     verticalAlignment: TextInput.AlignVCenter
     Accessible.name: prompt
+    // Return takes the word being composed along, before whoever uses the input reads its text.
+    onAccepted: Qt.inputMethod.commit()
+    // A press on the word being composed would have Qt reset the keyboard, which some drop the word on.
+    onPressed: {
+        if (preeditText)
+            Qt.inputMethod.commit();
+    }
 
     InputFrame {
         id: frame
