@@ -2,7 +2,9 @@
 
 #include "controller/command/interfaces/RoomObjects.h"
 #include "controller/utils/PopupUtil.h"
+#include "model/model/RoomsModel.h"
 #include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
 void BaseRoomRemovalCommand::execute()
 {
@@ -39,7 +41,17 @@ void LeaveRoomCommand::execute()
             stopEditingRoom();
         onComplete(data());
     });
-    service().leaveKamro(room(), onResult, failWith("Command.fail.serverError"));
+    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
+        if (event.fault.isGone()) {
+            takeRoomOffList();
+            return fail(localeText("Command.roomDeleted"));
+        }
+        // A leave that went through all the same shows once the service answers again.
+        if (event.fault.isLost())
+            RoomsModel::instance().roomListViewVO()->reloadRoomsSilent();
+        failFor(event.fault, "Command.fail.serverError");
+    });
+    service().leaveKamro(room(), onResult, onFault);
 }
 
 void RemoveRoomCommand::execute()
@@ -52,5 +64,11 @@ void RemoveRoomCommand::execute()
         PopupUtil::showToast(localeText("Command.roomDeleted"));
         onComplete();
     });
-    service().removeRoom(room(), onResult, failWith("Command.roomDeletingError"));
+    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
+        if (!event.fault.isGone())
+            return failFor(event.fault, "Command.roomDeletingError");
+        takeRoomOffList();
+        fail(localeText("Command.roomDeleted"));
+    });
+    service().removeRoom(room(), onResult, onFault);
 }
