@@ -129,8 +129,8 @@ private slots:
     }
 
     // A post that never reached the service is kept to be sent again, but only once the wall shows that it
-    // was not made; one that the service made while the client had given up on it shows when the service
-    // answers again, and sending it again makes no second card.
+    // was not made; one that the service made while the client had given up on it shows when it is sent
+    // again, which makes no second card.
     void aPostWhoseReplyNeverCameIsMadeOnce()
     {
         demo::DemoService service;
@@ -167,9 +167,9 @@ private slots:
         QVERIFY(composes(made));
         QVERIFY(journey.showsToast(localeText("Command.AddCommentFaultWithMessage", {made})));
         service.release({});
-        QVERIFY(journey.sees("=" + made));
         journey.tap("sendComment");
         QVERIFY(composes(""));
+        QVERIFY(journey.sees("=" + made));
         journey.settle();
         QCOMPARE(journey.items("=" + made).size(), 1);
         QCOMPARE(service.requests("New_AddFeedback").size(), 3);

@@ -103,7 +103,7 @@ void BaseChangeCardCommand::onFaultHandler(const kit::RestFault &fault)
 {
     if (failIfGone(fault))
         return;
-    settleLater(fault);
+    keepIfLost(fault);
     fail(localeText("Command.fail.connectionIssue"));
 }
 
@@ -123,13 +123,11 @@ bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault)
     return true;
 }
 
-void BaseChangeCardCommand::settleLater(const kit::RestFault &fault)
+void BaseChangeCardCommand::keepIfLost(const kit::RestFault &fault)
 {
     // A post that never reached the service was not made; the one that this run only looked for still may be.
     if (m_unanswered && (fault.isLost() || (fault.isUnanswered() && m_isSettling)))
         keepUnanswered();
-    if (fault.isLost() && m_room && selectedRoom() == m_room && m_room->currentGroup() == m_space)
-        wallModel().cardsListViewVO()->reloadCardsForRoom();
 }
 
 void BaseChangeCardCommand::keepUnanswered()
@@ -193,7 +191,7 @@ void SaveCardCommand::onFaultHandler(const kit::RestFault &fault)
     }
     if (failIfGone(fault))
         return;
-    settleLater(fault);
+    keepIfLost(fault);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
 }
 

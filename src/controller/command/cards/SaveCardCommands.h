@@ -46,8 +46,8 @@ protected:
     // Takes a card that the service says no longer exists, or a room, off the wall or the rooms list, and
     // says so. False for any other fault.
     bool failIfGone(const kit::RestFault &fault);
-    // Reloads what a save that had no reply may have changed, and keeps a post that it may have made.
-    void settleLater(const kit::RestFault &fault);
+    // Keeps a post that the service may have made without a reply, for the next post of the card to look for.
+    void keepIfLost(const kit::RestFault &fault);
 
     // What is sent, and where; taken as the command starts.
     std::shared_ptr<MessageChangeVO> m_card;

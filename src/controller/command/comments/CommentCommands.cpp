@@ -69,9 +69,6 @@ void SaveCommentCommand::onFailure(const kit::RestFault &fault)
         CardsListViewVO::takeGoneCard(*m_room, m_card->identity());
         return fail(localeText("Command.deleteCard"));
     }
-    // A comment that was posted all the same shows once the service answers again.
-    if (fault.isLost() && state()->selectedMessageVO() == m_card)
-        state()->loadComments();
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
 }
 

@@ -64,17 +64,12 @@ void EditOrCreateRoomCommand::send()
         onSaved();
     });
     const auto onFault = handler([this, listed](const kit::RestFaultEvent &event) {
-        RoomListViewVO &rooms = *RoomsModel::instance().roomListViewVO();
         if (event.fault.isGone() && !isNew()) {
-            rooms.takeGoneRoom(*m_room);
+            RoomsModel::instance().roomListViewVO()->takeGoneRoom(*m_room);
             return fail(localeText("Command.roomDeleted"));
         }
-        // What the write may have changed shows once the service answers again.
-        if (event.fault.isLost()) {
-            if (isNew())
-                m_editor->unansweredRoom() = {ROOMS_LIST, m_name, listed};
-            rooms.reloadRoomsSilent();
-        }
+        if (event.fault.isLost() && isNew())
+            m_editor->unansweredRoom() = {ROOMS_LIST, m_name, listed};
         failFor(event.fault, faultKey());
     });
 

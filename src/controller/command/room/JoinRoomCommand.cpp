@@ -21,10 +21,5 @@ void JoinRoomCommand::execute()
         MixpanelUtil::trackJoinGroup();
         later(50ms, [] { RoomsModel::instance().roomListViewVO()->reloadRoomsSilent(); });
     });
-    service().joinRoom(state->joinRoomCode(), onResult, handler([onFault](const kit::RestFaultEvent &event) {
-                           // A join that went through all the same shows once the service answers again.
-                           if (event.fault.isLost())
-                               RoomsModel::instance().roomListViewVO()->reloadRoomsSilent();
-                           onFault(event);
-                       }));
+    service().joinRoom(state->joinRoomCode(), onResult, onFault);
 }

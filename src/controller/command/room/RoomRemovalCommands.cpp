@@ -2,9 +2,7 @@
 
 #include "controller/command/interfaces/RoomObjects.h"
 #include "controller/utils/PopupUtil.h"
-#include "model/model/RoomsModel.h"
 #include "model/vo/room/RoomVO.h"
-#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
 void BaseRoomRemovalCommand::execute()
 {
@@ -46,9 +44,6 @@ void LeaveRoomCommand::execute()
             takeRoomOffList();
             return fail(localeText("Command.roomDeleted"));
         }
-        // A leave that went through all the same shows once the service answers again.
-        if (event.fault.isLost())
-            RoomsModel::instance().roomListViewVO()->reloadRoomsSilent();
         failFor(event.fault, "Command.fail.serverError");
     });
     service().leaveKamro(room(), onResult, onFault);
