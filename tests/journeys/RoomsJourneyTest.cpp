@@ -1,7 +1,10 @@
 #include "controller/utils/PopupUtil.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
+#include "support/FakeClock.h"
 #include "support/view/Journey.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -85,6 +88,36 @@ private slots:
         QVERIFY(journey.showsToast(localeText("Command.roomDeleted")));
         QVERIFY(journey.seesNo("=Seed and plant swap"));
         QVERIFY(!hasRoom(service, "Seed and plant swap"));
+    }
+
+    // The service makes the room while the client has given up on it: saving again finds it, and makes no
+    // second one.
+    void aRoomWhoseReplyNeverCameIsMadeOnce()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        journey.tap("forceShowGroupMenu");
+        journey.tap("addRoom");
+        opens(journey, "EditRoomView");
+        journey.fill("kamroName", "Seed swap");
+        journey.tap("selectedCategory");
+        journey.tap("category");
+
+        service.stall({}, demo::Calls::All);
+        journey.tap("saveRoom");
+        QVERIFY(journey.waitUntil([&] { return service.requests("AddNewKamro").size() == 1; }));
+        fake<FakeClock>().advance(20s);
+        QVERIFY(journey.showsToast(localeText("Command.fail.connectionIssue")));
+        QCOMPARE(journey.value("kamroName", "text"), "Seed swap");
+        service.release({});
+        QVERIFY(journey.waitUntil([] { return !ApplicationModel::instance().isAppBusy(); }));
+
+        journey.tap("saveRoom");
+        QVERIFY(journey.reaches("RoomsView"));
+        journey.settle();
+        QCOMPARE(journey.items("=Seed swap").size(), 1);
+        QCOMPARE(service.requests("AddNewKamro").size(), 1);
     }
 
     void joinsByCodeAfterAWrongOneAndLeaves()

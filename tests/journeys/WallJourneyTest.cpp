@@ -1,3 +1,4 @@
+#include "model/model/LocaleModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
@@ -125,6 +126,53 @@ private slots:
         QCOMPARE(journey.value("commentText", "text"),
                  "Tools are in the shed.\nThe big ones too.\nKeys under the pot.\nBack at noon!");
         QCOMPARE(service.requests("New_AddFeedback").size(), 4);
+    }
+
+    // A post that never reached the service is kept to be sent again, but only once the wall shows that it
+    // was not made; one that the service made while the client had given up on it shows when it is sent
+    // again, which makes no second card.
+    void aPostWhoseReplyNeverCameIsMadeOnce()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openGarden(journey);
+        const auto composes = [&](const QString &text) {
+            return journey.waitUntil([&] { return journey.value("commentText", "text") == text; });
+        };
+        const QString lost = "Who has the ladder?";
+        service.drop("New_AddFeedback");
+        journey.fill("commentText", lost);
+        journey.tap("sendComment");
+        QVERIFY(composes(lost));
+
+        // Frozen, it cannot say whether the post was made, so it is not sent.
+        service.stall({}, demo::Calls::All);
+        const qsizetype loads = service.requests("GetCards").size();
+        journey.tap("sendComment");
+        QVERIFY(journey.waitUntil([&] { return service.requests("GetCards").size() > loads; }));
+        fake<FakeClock>().advance(20s);
+        QVERIFY(composes(lost));
+        service.release({});
+        journey.tap("sendComment");
+        QVERIFY(journey.sees("=" + lost));
+        QVERIFY(composes(""));
+        QCOMPARE(service.requests("New_AddFeedback").size(), 2);
+
+        const QString made = "The ladder is back in the shed.";
+        service.stall({}, demo::Calls::All);
+        journey.fill("commentText", made);
+        journey.tap("sendComment");
+        QVERIFY(journey.waitUntil([&] { return service.requests("New_AddFeedback").size() == 3; }));
+        fake<FakeClock>().advance(20s);
+        QVERIFY(composes(made));
+        QVERIFY(journey.showsToast(localeText("Command.AddCommentFaultWithMessage", {made})));
+        service.release({});
+        journey.tap("sendComment");
+        QVERIFY(composes(""));
+        QVERIFY(journey.sees("=" + made));
+        journey.settle();
+        QCOMPARE(journey.items("=" + made).size(), 1);
+        QCOMPARE(service.requests("New_AddFeedback").size(), 3);
     }
 
     void aDraftStaysInTheRoomAndSpaceWhereItWasTyped()

@@ -106,6 +106,16 @@ void DemoService::restore()
     m_script.restore();
 }
 
+void DemoService::stop()
+{
+    m_server->stop();
+}
+
+void DemoService::start()
+{
+    m_server->start();
+}
+
 QList<Request> DemoService::requests(const QString &name) const
 {
     return m_script.requests(name);

@@ -71,6 +71,10 @@ public:
     void release(const QString &name, Calls calls = Calls::All);
     // Forgets every rule and releases whatever is held.
     void restore();
+    // Goes down as a service does: refuses new connections, and hangs up on the open ones, those of held
+    // requests too. start() listens again at the same address.
+    void stop();
+    void start();
 
     // What has arrived over HTTP, scripted or not, oldest first; everything when no name is given.
     QList<Request> requests(const QString &name = {}) const;

@@ -23,6 +23,11 @@ void BaseCommand::fail(const QString &message, const std::optional<QStringList> 
     faultThrough(kit::commandClass<DisplayErrorCommand>, error);
 }
 
+void BaseCommand::failFor(const kit::RestFault &fault, const QString &key)
+{
+    fail(localeText(fault.isUnanswered() ? "Command.fail.connectionIssue" : key));
+}
+
 void BaseCommand::later(std::chrono::milliseconds delay, std::function<void()> work)
 {
     if (!isCalledOff())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/corecommands/Command.h"
+#include "kit/rest/RestEvents.h"
 #include "model/model/LocaleModel.h"
 
 #include <QPointer>
@@ -23,10 +24,20 @@ protected:
     // Faults, after logging the message (or the lines in its place) and showing it as a toast.
     void fail(const QString &message = {}, const std::optional<QStringList> &logLines = {});
 
-    // A handler that fails with a text of the locale table.
+    // Fails with a text of the locale table, unless no reply came: that the service could not be reached is
+    // what the user then needs to hear.
+    void failFor(const kit::RestFault &fault, const QString &key);
+
+    // A fault handler that does failFor(). Called without a fault, it fails with the text.
     auto failWith(const QString &key)
     {
-        return handler([this, key] { fail(localeText(key)); });
+        const auto failing = handler([this, key](const kit::RestFault &fault) { failFor(fault, key); });
+        return [failing](const auto &...event) {
+            if constexpr (sizeof...(event) == 0)
+                failing(kit::RestFault{});
+            else
+                failing(event.fault...);
+        };
     }
 
     // Whether completing still leads somewhere. A screen's request loses its way on once the user has left

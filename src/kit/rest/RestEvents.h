@@ -25,6 +25,18 @@ struct RestFault
     QString message;    // never holds the request's query
     QString detail;     // the request's address with its query, so never to be logged whole
     QJsonValue content; // the body: parsed if it is JSON, else as text
+
+    // The service could not be reached, or went silent: a write may have been carried out all the same.
+    bool isUnanswered() const { return code == IO_ERROR; }
+    // No connection could be made, so the service never had the request.
+    bool isUnsent() const
+    {
+        return isUnanswered() && (message == "ConnectionRefusedError" || message == "HostNotFoundError");
+    }
+    // No reply came, and the service may have had the request: a write may have been carried out.
+    bool isLost() const { return isUnanswered() && !isUnsent(); }
+    // The service answered that what the call names no longer exists.
+    bool isGone() const { return code == "404"; }
 };
 
 struct RestFaultEvent

@@ -222,9 +222,10 @@ private slots:
         QVERIFY(client.reaches("RoomsView"));
         QCOMPARE(list().editingRoom(), chess);
 
+        // Lost on its way, it is told as a lost connection.
         service.drop("DeleteRoom");
         list().removeEditingRoom();
-        QVERIFY(client.showsToast(localeText("Command.roomDeletingError")));
+        QVERIFY(client.showsToast(localeText("Command.fail.connectionIssue")));
         QCOMPARE(listed(demo::rooms::chess), chess);
         QVERIFY(list().editingRoom()->courseId().isEmpty());
     }

@@ -25,11 +25,28 @@ HttpServer::HttpServer(quint16 port, Script &script)
     : m_script(script)
     , m_listener(new Listener(this))
 {
-    if (!m_listener->listen(QHostAddress::LocalHost, port)) {
-        throw std::runtime_error(
-            QString("Cannot listen on port %1: %2").arg(port).arg(m_listener->errorString()).toStdString());
-    }
+    m_port = port;
+    start();
+    m_port = m_listener->serverPort();
     bind(m_listener);
+}
+
+void HttpServer::stop()
+{
+    m_listener->close();
+    // The socket of every HTTP connection is the listener's child.
+    for (QTcpSocket *socket : m_listener->findChildren<QTcpSocket *>())
+        socket->abort();
+}
+
+void HttpServer::start()
+{
+    if (m_listener->isListening())
+        return;
+    if (!m_listener->listen(QHostAddress::LocalHost, m_port)) {
+        throw std::runtime_error(
+            QString("Cannot listen on port %1: %2").arg(m_port).arg(m_listener->errorString()).toStdString());
+    }
 }
 
 QString HttpServer::url() const

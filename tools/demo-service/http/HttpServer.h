@@ -15,6 +15,9 @@ public:
 
     QString url() const;
     Listener &listener() const { return *m_listener; }
+    // Refuses connections and hangs up on the open ones, until it starts again at the same port.
+    void stop();
+    void start();
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -23,6 +26,7 @@ protected:
 private:
     Script &m_script;
     Listener *m_listener;
+    quint16 m_port = 0;
 };
 
 } // namespace demo

@@ -23,9 +23,13 @@ void CardActionCommand::execute()
 
 void RemoveCardCommand::send(const RoomVO &room)
 {
-    service().removeCard(room.courseKey(), *m_card,
-                         handler([this, space = room.currentGroup()] { removeFrom(*space); }),
-                         failWith("Command.fail.deleteMessageFault"));
+    const auto space = room.currentGroup();
+    const auto onFault = failWith("Command.fail.deleteMessageFault");
+    // A card that someone else deleted first is as gone as if this delete had done it.
+    service().removeCard(room.courseKey(), *m_card, handler([this, space] { removeFrom(*space); }),
+                         handler([this, space, onFault](const kit::RestFaultEvent &event) {
+                             event.fault.isGone() ? removeFrom(*space) : onFault(event);
+                         }));
 }
 
 void RemoveCardCommand::removeFrom(WallGroupVO &space)

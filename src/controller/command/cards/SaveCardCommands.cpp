@@ -4,10 +4,12 @@
 #include "controller/utils/mixpanel/MixpanelUtil.h"
 #include "kit/reflections/TransformerUtil.h"
 #include "model/consts/enums/MessageType.h"
+#include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/BaseCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
+#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ void BaseChangeCardCommand::execute()
 
     if (m_card->isNewMessage()) {
         m_card->escapeTexts();
-        saveNewContent();
+        post();
     } else {
         service().updateCard(m_room->courseKey(), *m_card, resultHandler(), faultHandler());
     }
@@ -61,9 +63,76 @@ bool BaseChangeCardCommand::preFault(const kit::Result &result)
     return RemoteCommand::preFault(result);
 }
 
-void BaseChangeCardCommand::onFaultHandler()
+void BaseChangeCardCommand::post()
 {
+    m_unanswered = std::exchange(m_card->unansweredPost, std::nullopt);
+    m_isSettling = m_unanswered && m_unanswered->isRetriedAs(place(), sentText());
+    if (m_isSettling) {
+        const auto onResult = handler([this](const kit::RestResultEvent &reply) {
+            for (const QJsonValue row : reply.result["Cards"].toArray()) {
+                const auto card = kit::TransformerUtil::create<WallMessageVO>(row);
+                if (card && m_unanswered->isMadeAs(card->identity(), card->longDescription()))
+                    return onResultHandler(QJsonArray{row});
+            }
+            m_unanswered.reset();
+            post();
+        });
+        return service().getWallCards(m_room->courseKey(), m_space->groupId(), LoadWallCardsVo::NEWEST_PAGE,
+                                      0, 0, onResult, faultHandler());
+    }
+
+    QList<CardIdentity> shown;
+    for (const auto &card : m_space->wallMessages())
+        shown << card->identity();
+    m_unanswered = {place(), sentText(), shown};
+    saveNewContent();
+}
+
+QString BaseChangeCardCommand::place() const
+{
+    return CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId());
+}
+
+QString BaseChangeCardCommand::sentText() const
+{
+    return MessageType::POLL_TYPES.contains(m_card->type()) ? m_card->pollVO()->question()
+                                                            : m_card->description();
+}
+
+void BaseChangeCardCommand::onFaultHandler(const kit::RestFault &fault)
+{
+    if (failIfGone(fault))
+        return;
+    keepIfLost(fault);
     fail(localeText("Command.fail.connectionIssue"));
+}
+
+bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault)
+{
+    if (!fault.isGone() || !m_card || !m_room)
+        return false;
+    if (m_card->isNewMessage()) {
+        RoomsModel::instance().roomListViewVO()->takeGoneRoom(*m_room);
+        fail(localeText("Command.roomDeleted"));
+        return true;
+    }
+    // Only polls and tasks have a poll id, and they have no editor for an existing card.
+    CardsListViewVO::takeGoneCard(*m_room,
+                                  {.feedbackId = m_card->feedbackId(), .mediaId = m_card->mediaId()});
+    fail(localeText("Command.deleteCard"));
+    return true;
+}
+
+void BaseChangeCardCommand::keepIfLost(const kit::RestFault &fault)
+{
+    // A post that never reached the service was not made; the one that this run only looked for still may be.
+    if (m_unanswered && (fault.isLost() || (fault.isUnanswered() && m_isSettling)))
+        keepUnanswered();
+}
+
+void BaseChangeCardCommand::keepUnanswered()
+{
+    m_card->unansweredPost = m_unanswered;
 }
 
 void BaseChangeCardCommand::onResultHandler(const QJsonValue &reply)
@@ -101,10 +170,18 @@ bool SaveCardCommand::isQuickPost() const
     return m_card && !m_card->isAlert() && m_card->type() == MessageType::TEXT;
 }
 
-void SaveCardCommand::onFaultHandler()
+void SaveCardCommand::keepUnanswered()
+{
+    if (isQuickPost())
+        wallModel().cardsListViewVO()->unansweredPost = m_unanswered;
+    else
+        BaseChangeCardCommand::keepUnanswered();
+}
+
+void SaveCardCommand::onFaultHandler(const kit::RestFault &fault)
 {
     if (!isQuickPost())
-        return BaseChangeCardCommand::onFaultHandler();
+        return BaseChangeCardCommand::onFaultHandler(fault);
 
     // Back into the space where it was written, which keeps it until the wall shows that space again.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
@@ -112,6 +189,9 @@ void SaveCardCommand::onFaultHandler()
         wallModel().cardsListViewVO()->putBackUnsent(
             CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_post, text);
     }
+    if (failIfGone(fault))
+        return;
+    keepIfLost(fault);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
 }
 

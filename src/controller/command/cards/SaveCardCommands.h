@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controller/command/RemoteCommand.h"
+#include "model/vo/UnansweredWrite.h"
+#include "model/vo/card/CardIdentity.h"
 
 class BaseCardStateVO;
 class MessageChangeVO;
@@ -22,7 +24,10 @@ protected:
     bool preFault(const kit::Result &result) override;
     // Posts m_card to m_space, with onResultHandler and onFaultHandler.
     virtual void saveNewContent() = 0;
-    virtual void onFaultHandler();
+    // Without a fault, for a save that could not start.
+    virtual void onFaultHandler(const kit::RestFault &fault = {});
+    // Keeps m_unanswered where the next post of the card will look for it.
+    virtual void keepUnanswered();
     // Merges the card row that heads the reply, and completes.
     virtual void onResultHandler(const QJsonValue &reply);
 
@@ -32,15 +37,31 @@ protected:
     }
     auto faultHandler()
     {
-        return handler([this] { onFaultHandler(); });
+        return handler([this](const kit::RestFaultEvent &event) { onFaultHandler(event.fault); });
     }
+
+    // Where a post of the card goes, and the text by which it shows there.
+    QString place() const;
+    QString sentText() const;
+    // Takes a card that the service says no longer exists, or a room, off the wall or the rooms list, and
+    // says so. False for any other fault.
+    bool failIfGone(const kit::RestFault &fault);
+    // Keeps a post that the service may have made without a reply, for the next post of the card to look for.
+    void keepIfLost(const kit::RestFault &fault);
 
     // What is sent, and where; taken as the command starts.
     std::shared_ptr<MessageChangeVO> m_card;
     std::shared_ptr<RoomVO> m_room;
     std::shared_ptr<WallGroupVO> m_space;
 
+    // The post that this one repeats, or that it is, once it has gone out.
+    std::optional<UnansweredWrite<CardIdentity>> m_unanswered;
+    // Whether the service is asked whether that one was made, before this one goes out.
+    bool m_isSettling = false;
+
 private:
+    // Looks first whether a post of the card that had no reply was made, and posts it only if it was not.
+    void post();
     void merge(const QJsonValue &reply);
 };
 
@@ -50,7 +71,8 @@ class SaveCardCommand : public BaseChangeCardCommand
 {
 protected:
     void saveNewContent() override;
-    void onFaultHandler() override;
+    void onFaultHandler(const kit::RestFault &fault = {}) override;
+    void keepUnanswered() override;
 
 private:
     bool isQuickPost() const;

@@ -5,6 +5,7 @@
 #include "model/model/WallModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
+#include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/BaseCommentStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 
@@ -39,9 +40,9 @@ void SaveCommentCommand::execute()
     service().saveComment(
         m_room->courseKey(), *m_card, m_text,
         handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
-        handler([this] {
+        handler([this](const kit::RestFaultEvent &event) {
             WallModel::instance().setIsCommentSending(false);
-            onFailure();
+            onFailure(event.fault);
         }));
     details->setCommentMessage({});
 }
@@ -59,11 +60,15 @@ void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
     onComplete();
 }
 
-void SaveCommentCommand::onFailure()
+void SaveCommentCommand::onFailure(const kit::RestFault &fault)
 {
     // Back to the card that it was written for, ahead of what the user has typed there since.
     if (!m_place.isEmpty())
         state()->putBackUnsent(m_place, m_post, m_text);
+    if (fault.isGone()) {
+        CardsListViewVO::takeGoneCard(*m_room, m_card->identity());
+        return fail(localeText("Command.deleteCard"));
+    }
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
 }
 

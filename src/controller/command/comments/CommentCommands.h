@@ -25,7 +25,8 @@ protected:
 private:
     std::shared_ptr<CardDetailStateVO> state() const;
     void onResultHandler(const QJsonValue &reply);
-    void onFailure();
+    // Without a fault, for a reply that is no success, or a comment that could not be sent.
+    void onFailure(const kit::RestFault &fault = {});
 
     QString m_text;
     QString m_place;

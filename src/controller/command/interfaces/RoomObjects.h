@@ -1,6 +1,9 @@
 #pragma once
 
 #include "kit/collections/ObservableList.h"
+#include "model/vo/UnansweredWrite.h"
+
+#include <optional>
 
 class CategoryVO;
 class RoomVO;
@@ -53,6 +56,8 @@ class IUpdateRoomObject : public virtual IEditingRoomObject
 public:
     virtual QString kamroName() const = 0;
     virtual std::shared_ptr<CategoryVO> selectedCategory() const = 0;
+    // The last new room sent from here that had no reply, by the ids of the rooms listed as it went out.
+    virtual std::optional<UnansweredWrite<QString>> &unansweredRoom() = 0;
 
 protected:
     ~IUpdateRoomObject() = default;

@@ -39,7 +39,14 @@ void LeaveRoomCommand::execute()
             stopEditingRoom();
         onComplete(data());
     });
-    service().leaveKamro(room(), onResult, failWith("Command.fail.serverError"));
+    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
+        if (event.fault.isGone()) {
+            takeRoomOffList();
+            return fail(localeText("Command.roomDeleted"));
+        }
+        failFor(event.fault, "Command.fail.serverError");
+    });
+    service().leaveKamro(room(), onResult, onFault);
 }
 
 void RemoveRoomCommand::execute()
@@ -52,5 +59,11 @@ void RemoveRoomCommand::execute()
         PopupUtil::showToast(localeText("Command.roomDeleted"));
         onComplete();
     });
-    service().removeRoom(room(), onResult, failWith("Command.roomDeletingError"));
+    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
+        if (!event.fault.isGone())
+            return failFor(event.fault, "Command.roomDeletingError");
+        takeRoomOffList();
+        fail(localeText("Command.roomDeleted"));
+    });
+    service().removeRoom(room(), onResult, onFault);
 }

@@ -80,6 +80,12 @@ public:
     int numberPost() { return m_drafts.numberPost(); }
     // A post of the compose bar that failed goes back to the space where it was written.
     void putBackUnsent(const QString &place, int post, const QString &text);
+    // The last post of the compose bar that had no reply. The next post of the same text, in the same space,
+    // first looks whether it was made.
+    std::optional<UnansweredWrite<CardIdentity>> unansweredPost;
+    // Takes a card that the service says no longer exists off every space of its room. A reload may have put
+    // another object in its place, so it goes by its identity.
+    static void takeGoneCard(RoomVO &room, const CardIdentity &card);
     // Opens the editor of the card's kind on its text. Polls and tasks have none.
     Q_INVOKABLE void changeCard(WallMessageVO *card);
 

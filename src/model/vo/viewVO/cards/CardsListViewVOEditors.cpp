@@ -66,6 +66,7 @@ void CardsListViewVO::addTextCard()
     const auto buffer = MessageChangeVO::createFromType(MessageType::TEXT);
     buffer->setDescription(StringUtils::escapeCarriageReturn(m_cardMessage));
     buffer->setIsAlert(false);
+    buffer->unansweredPost = std::exchange(unansweredPost, std::nullopt);
     setCardMessage({});
 
     AlertCardStateVO &editor = *WallModel::instance().alertCardStateVO();
@@ -91,6 +92,12 @@ QString CardsListViewVO::placeOf(const QString &courseId, double groupId)
 void CardsListViewVO::putBackUnsent(const QString &place, int post, const QString &text)
 {
     setCardMessage(m_drafts.putBack(place, post, text, m_cardMessage));
+}
+
+void CardsListViewVO::takeGoneCard(RoomVO &room, const CardIdentity &card)
+{
+    for (const auto &space : room.groups())
+        space->wallMessages().removeIf([&](const WallMessageVO &shown) { return shown.identity() == card; });
 }
 
 void CardsListViewVO::changeCard(WallMessageVO *card)

@@ -47,10 +47,17 @@ void EditRoomViewVO::onInactive()
     m_clearing.start(500ms, [this] { clearViewState(); });
 }
 
+void EditRoomViewVO::clearViewState()
+{
+    releaseEditingRoom();
+    m_unansweredRoom.reset();
+}
+
 void EditRoomViewVO::clearPersistData()
 {
     BaseEditingRoomViewVO::clearPersistData();
     m_clearing.stop();
+    m_unansweredRoom.reset();
     setKamroName({});
     setSelectedCategory(nullptr);
 }

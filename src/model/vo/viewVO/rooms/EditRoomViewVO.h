@@ -27,7 +27,9 @@ public:
     Q_INVOKABLE void saveRoom();
 
     void onInactive() override;
-    void clearViewState() override { releaseEditingRoom(); }
+    void clearViewState() override;
+
+    std::optional<UnansweredWrite<QString>> &unansweredRoom() override { return m_unansweredRoom; }
 
 protected:
     void clearPersistData() override;
@@ -37,4 +39,5 @@ private:
 
     platform::Timer m_clearing;
     ScreenRequest m_saving;
+    std::optional<UnansweredWrite<QString>> m_unansweredRoom;
 };

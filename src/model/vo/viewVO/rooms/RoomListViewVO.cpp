@@ -94,6 +94,13 @@ void RoomListViewVO::reloadRoomsSilent()
     reloadRooms();
 }
 
+void RoomListViewVO::takeGoneRoom(const RoomVO &room)
+{
+    const QString id = room.courseId();
+    if (roomsCollection().removeIf([&](const RoomVO &listed) { return listed.courseId() == id; }) > 0)
+        syncBadgeValue();
+}
+
 void RoomListViewVO::refreshRooms()
 {
     m_isSilent = false;

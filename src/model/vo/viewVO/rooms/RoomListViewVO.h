@@ -39,6 +39,9 @@ public:
     void finishLoadRooms() override;
     void reloadRoomsSilent();
     Q_INVOKABLE void refreshRooms();
+    // Takes a room that the service says no longer exists off the list. A reload may have put another object
+    // in its place, so it goes by its id.
+    void takeGoneRoom(const RoomVO &room);
     // Shows the sum of the rooms' unread counts on the application's icon.
     void syncBadgeValue() const;
 
