@@ -45,6 +45,11 @@ void openFromPush(Journey &journey, const QString &cardText)
     QVERIFY(journey.reaches("CardDetailsView"));
 }
 
+QString text(const QString &shown)
+{
+    return "=" + shown;
+}
+
 // What the compose bar shows.
 QString composed(const Journey &journey)
 {
@@ -332,6 +337,53 @@ private slots:
         QVERIFY2(residentMemory() - memory < 64 << 20,
                  qPrintable(QString("%1 MiB more").arg((residentMemory() - memory) >> 20)));
         journey.screenshot("CardDetailsView-thread-" + QString(QTest::currentDataTag()));
+    }
+
+    void aThreadThatGrewWhileClosedOffersItsEarlierComments_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("from none") << 0;
+        QTest::newRow("from a few") << 5;
+    }
+
+    // More than a page came after the thread was last read: it opens at the newest page, and the earlier
+    // comments, those read before among them, come in order above it.
+    void aThreadThatGrewWhileClosedOffersItsEarlierComments()
+    {
+        QFETCH(int, before);
+        demo::DemoService service;
+        const demo::Room garden = service.room(demo::rooms::garden);
+        service.call(demo::people::omar, "New_AddFeedback",
+                     {{"CourseKey", garden.key}, {"input", threadCard}});
+        const demo::Card card = service.card(threadCard);
+        const auto addComments = [&](int from, int to) {
+            for (int number = from; number <= to; ++number)
+                service.call(demo::people::ana, "New_AddComment",
+                             card.variables({{"input", QString("Sighting %1").arg(number)}}));
+        };
+        addComments(1, before);
+        Journey journey(service);
+        QVERIFY(journey.startInRoom());
+        journey.tap(text(threadCard));
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QCOMPARE(commentCount(), before);
+        journey.tap("goBack");
+        QVERIFY(journey.reaches("CardsView"));
+
+        const int comments = before + 35;
+        addComments(before + 1, comments);
+        journey.tap(text(threadCard));
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QCOMPARE(commentCount(), 30);
+        for (int step = 0; step < 30 && !journey.item("loadOlderComments"); ++step)
+            journey.wheel("commentsList", 10, 2);
+        journey.tap("loadOlderComments");
+        QVERIFY(journey.waitUntil([&] { return commentCount() == comments; }));
+        const auto thread = WallModel::instance().cardsListViewVO()->selectedWallMessage();
+        for (int at = 0; at < comments; ++at)
+            QCOMPARE(thread->commentsCollection().at(at)->messageText(), QString("Sighting %1").arg(at + 1));
+        QVERIFY(journey.sees(text("Sighting 1")));
+        QVERIFY(journey.seesNo("loadOlderComments"));
     }
 
     void aHalfWrittenCommentWaitsOverEveryEditorAndAFailedOneComesBackAheadOfIt()

@@ -2,6 +2,7 @@
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "support/FakeClock.h"
+#include "support/app/ClientProcess.h"
 #include "support/view/Journey.h"
 
 using namespace std::chrono_literals;
@@ -225,6 +226,55 @@ private slots:
         journey.tap("ok");
         QVERIFY(journey.seesNo("ok"));
         QCOMPARE(journey.view(), "RoomsView");
+    }
+
+    void aLinkToTheRunningClientOpensItsRoomAndNoOther_data()
+    {
+        QTest::addColumn<bool>("isSignedIn");
+        QTest::addColumn<QString>("linked");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("signed in") << true << demo::rooms::physics << "";
+        QTest::newRow("signed out, until the sign-in") << false << demo::rooms::physics << "";
+        QTest::newRow("a room of others")
+            << true << demo::rooms::toJoin << "You are not a member of this room.";
+    }
+
+    // A link that comes while the client runs opens its room at once, or as soon as somebody signs in; a
+    // room that the user taps afterwards is the one that opens.
+    void aLinkToTheRunningClientOpensItsRoomAndNoOther()
+    {
+        QFETCH(bool, isSignedIn);
+        QFETCH(QString, linked);
+        QFETCH(QString, refusal);
+        demo::DemoService service;
+        Journey journey(service);
+        if (isSignedIn)
+            openRoomsList(journey);
+        else
+            journey.start();
+
+        journey.openLink(ClientProcess::linkTo(service.room(linked)));
+        if (!isSignedIn) {
+            journey.tap("goToLogin");
+            journey.fill("email", QString(demo::people::maya) + "\n");
+            journey.type(QString(demo::people::password) + "\n");
+        }
+        if (refusal.isEmpty()) {
+            QVERIFY(journey.reaches("CardsView"));
+            journey.settle();
+            QCOMPARE(journey.value("title", "text"), linked);
+            journey.tap("goBack");
+        } else {
+            QVERIFY(journey.showsToast(refusal));
+            journey.screenshot("RefusedLink");
+        }
+        QVERIFY(journey.reaches("RoomsView"));
+
+        journey.tap(QString("=") + demo::rooms::chess);
+        QVERIFY(journey.reaches("CardsView"));
+        journey.settle();
+        QCOMPARE(journey.value("title", "text"), demo::rooms::chess);
+        QCOMPARE(service.requests("GetCards").last()["CourseKey"], service.room(demo::rooms::chess).key);
     }
 
     void theBackKeyShutsTheSideMenuAndThenLeaves()

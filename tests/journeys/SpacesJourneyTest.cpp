@@ -116,6 +116,49 @@ private slots:
         QVERIFY(journey.reaches("CardsView"));
     }
 
+    void escapeGoesBackOnceAPanelOrMenuHasShut_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("backTo");
+        // From another space, back leads to the main one.
+        QTest::newRow("a space picked")
+            << QStringList{"isMenuOpened", "navigateToSpace/" + text(demo::spaces::tools)} << "CardsView";
+        QTest::newRow("the spaces panel, shut by Escape")
+            << QStringList{"isMenuOpened", "Escape"} << "RoomsView";
+        QTest::newRow("the members panel, shut by Escape")
+            << QStringList{"isUsersListOpened", "Escape"} << "RoomsView";
+        QTest::newRow("the card menu, cancelled")
+            << QStringList{"hold " + text(demo::cards::text), "cancel"} << "RoomsView";
+    }
+
+    // Opened by a tap, so that no control of the screen has the keyboard: however the panel or the menu
+    // shuts, it leaves the keyboard to the screen, where Escape is the back key.
+    void escapeGoesBackOnceAPanelOrMenuHasShut()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, backTo);
+        Garden garden;
+        Journey &journey = garden.journey;
+        for (const QString &step : steps) {
+            if (step == "Escape")
+                journey.press(Qt::Key_Escape);
+            else if (step.startsWith("hold "))
+                journey.longPress(step.sliced(5));
+            else
+                journey.tap(step);
+        }
+        // What was chosen in a panel happens once the panel has slid away.
+        fake<FakeClock>().advance(1s);
+        QVERIFY(journey.reaches("CardsView"));
+        journey.settle();
+        QVERIFY(journey.seesNo("groupsList") && journey.seesNo("usersList") && journey.seesNo("cancel"));
+        QCOMPARE(garden.room->currentGroup()->groupId() != 0, backTo == "CardsView");
+
+        journey.press(Qt::Key_Escape);
+        QVERIFY(journey.waitUntil([&] { return garden.room->currentGroup()->groupId() == 0; }));
+        QVERIFY(journey.reaches(backTo));
+    }
+
     void addsAndRemovesMembersAndOpensAOneToOneSpace()
     {
         Garden garden;

@@ -54,7 +54,7 @@ public:
 
     // The registered screen states, in order.
     kit::Items<BaseViewStateVO> states;
-    // The target of a launch link or a push, until the wall or the card details take it over.
+    // The target of a launch link or a push that waits to be opened: for the first screen, or for a sign-in.
     std::shared_ptr<InvokeDataVO> invokeData;
 
 private:

@@ -18,12 +18,6 @@ void reloadRooms()
 
 } // namespace
 
-kit::EventPtr InvokeDataVO::screenEvent() const
-{
-    const WallModel &wall = WallModel::instance();
-    return isCard() ? wall.cardsDetailViewVO()->navigationEvent() : wall.cardsListViewVO()->navigationEvent();
-}
-
 bool InvokeDataVO::getIsCurrentSpace(const RoomVO &room) const
 {
     return room.currentGroup()->groupId() == m_groupId;

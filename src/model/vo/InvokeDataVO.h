@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kit/corecommands/CommandEvent.h"
 #include "model/vo/BaseVO.h"
 
 class RoomVO;
@@ -21,8 +20,6 @@ class InvokeDataVO : public BaseVO
 
 public:
     bool isCard() const { return m_medId != "0" || m_feedId != "0" || m_pollId != "0"; }
-    // The navigation event of the screen that shows the target: the card details, or else the wall.
-    kit::EventPtr screenEvent() const;
     bool getIsCurrentSpace(const RoomVO &room) const;
     bool getIsCurrentCard(const WallMessageVO *card) const;
 

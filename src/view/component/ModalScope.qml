@@ -21,10 +21,12 @@ FocusScope {
         }
         const former = formerFocus;
         formerFocus = null;
-        if (activeFocus && former?.visible && former.enabled)
+        const hadFocus = activeFocus;
+        // Let go first: a scope around this one keeps this as its focus otherwise, and so hands the keyboard
+        // straight back in whenever it is given the focus, as when it had it before.
+        focus = false;
+        if (hadFocus && former?.visible && former.enabled)
             former.forceActiveFocus();
-        else
-            focus = false;
     }
 
     function wrapTo(item: Item) {

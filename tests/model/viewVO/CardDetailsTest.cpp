@@ -1,3 +1,4 @@
+#include "controller/helper/notification/NotificationController.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "model/model/ApplicationModel.h"
@@ -270,7 +271,7 @@ private slots:
         QVERIFY(!PopupUtil::currentPopup());
     }
 
-    void aPushOpensItsCardAndLeavesOtherTargetsToTheWall()
+    void aPushOpensItsCardButNoCardThatTheUserOpens()
     {
         Garden garden;
         const demo::Card named = garden.service.card(demo::cards::picture);
@@ -283,14 +284,15 @@ private slots:
                                         {"groupId", named.spaceId}});
         };
 
-        push(0);
-        kit::Commands::run(garden.details.navigationEvent());
+        push(named.mediaId);
+        QVERIFY(garden.open(demo::cards::text));
+        QCOMPARE(garden.wall.selectedWallMessage()->longDescription(), demo::cards::text);
         QVERIFY(ApplicationModel::instance().invokeData);
-        ApplicationModel::instance().invokeData.reset();
+        garden.details.goBack();
+        QVERIFY(garden.client.reaches("CardsView"));
 
         garden.wall.setSelectedWallMessage(nullptr);
-        push(named.mediaId);
-        kit::Commands::run(garden.details.navigationEvent());
+        NotificationController::navigate();
         QVERIFY(garden.client.reaches("CardDetailsView"));
         QVERIFY(!ApplicationModel::instance().invokeData);
         const auto card = garden.wall.selectedWallMessage();
@@ -303,7 +305,7 @@ private slots:
         QVERIFY(garden.client.reaches("CardsView"));
         garden.service.answer("Multi_First_getComments", R"({"Chat": []})");
         push(named.mediaId + 1000);
-        kit::Commands::run(garden.details.navigationEvent());
+        NotificationController::navigate();
         QVERIFY(garden.client.showsToast(localeText("Command.fail.NoSelectedCard")));
         QCOMPARE(garden.client.view(), "CardsView");
     }

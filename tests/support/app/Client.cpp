@@ -38,6 +38,11 @@ void Client::start(const QStringList &arguments)
     emit fake<FakeRuntime>().invoked(arguments.isEmpty() ? "standard" : "openUrl", arguments);
 }
 
+void Client::openLink(const QString &link)
+{
+    emit fake<FakeRuntime>().invoked("openUrl", {link});
+}
+
 bool Client::startInRoom(const QString &room, const QString &email)
 {
     storeSignIn(email);

@@ -21,6 +21,8 @@ public:
     // Before the start: as if that user had signed in during an earlier run.
     void storeSignIn(const QString &email = demo::people::maya);
     void start(const QStringList &arguments = {});
+    // A later start with that link, which the phone hands to the client that runs.
+    void openLink(const QString &link);
     // Starts signed in, by a link to a seeded room, and waits for its wall.
     [[nodiscard]] bool startInRoom(const QString &room = demo::rooms::garden,
                                    const QString &email = demo::people::maya);

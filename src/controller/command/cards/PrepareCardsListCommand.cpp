@@ -2,8 +2,8 @@
 
 #include "controller/command/cards/GetCardsCommands.h"
 #include "controller/utils/logger/Log.h"
-#include "model/model/ApplicationModel.h"
 #include "model/model/RoomsModel.h"
+#include "model/vo/InvokeDataVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
@@ -20,7 +20,7 @@ void PrepareCardsListCommand::execute()
 
     m_neededUpdate = wall->needUpdate;
     m_ownLoad = wall->loadInfo;
-    if (const auto target = std::exchange(ApplicationModel::instance().invokeData, nullptr)) {
+    if (const auto target = std::exchange(wall->target, nullptr)) {
         wall->needUpdate = true;
         wall->loadInfo = LoadWallCardsVo::getFromInvokeData(*target);
     }

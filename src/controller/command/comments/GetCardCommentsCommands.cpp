@@ -33,6 +33,23 @@ void markRead(const std::shared_ptr<RoomVO> &room, WallMessageVO &card)
     }
 }
 
+// A newest page that is not full is the whole thread. One that is full and newer than every comment held may
+// leave out comments between the two, which no load of older pages would bring: it then takes the place of
+// the held ones, which come back in order through the older pages.
+void takeNewestPage(WallMessageVO &card, const kit::Items<WallCommentVO> &page)
+{
+    kit::ObservableList<WallCommentVO> &held = card.commentsCollection();
+    if (!isFullPage(page)) {
+        card.setFullHistoryLoaded(true);
+    } else if (std::ranges::min(page, {}, &WallCommentVO::commentId)->commentId()
+               > CommentsParseUtils::newestId(held)) {
+        held.assign(page);
+        card.setFullHistoryLoaded(false);
+        return;
+    }
+    CommentsParseUtils::appendNewer(held, page);
+}
+
 } // namespace
 
 void GetCardCommentsDefaultCommand::execute()
@@ -76,9 +93,10 @@ void GetCardCommentsDefaultCommand::onNewResultHandler(const QJsonValue &reply)
 
     const auto comments = CommentsParseUtils::comments(reply["Chat"]);
     load.isHasNewComments = !comments.empty();
-    if (load.lastId == 0 && !card->fullHistoryLoaded())
-        card->setFullHistoryLoaded(!isFullPage(comments));
-    CommentsParseUtils::appendNewer(card->commentsCollection(), comments);
+    if (load.lastId == 0)
+        takeNewestPage(*card, comments);
+    else
+        CommentsParseUtils::appendNewer(card->commentsCollection(), comments);
     markRead(room, *card);
     onComplete();
 }

@@ -4,7 +4,6 @@
 #include "controller/command/comments/PollCommands.h"
 #include "controller/utils/logger/Log.h"
 #include "kit/corecommands/SequenceCommand.h"
-#include "model/model/ApplicationModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/InvokeDataVO.h"
 #include "model/vo/card/WallMessageVO.h"
@@ -24,10 +23,7 @@ void PrepareCardDetailsCommand::execute()
     // Back from the details always leads to the wall, also after an opening from a push.
     details->setPreviousState(WallModel::instance().cardsListViewVO().get());
 
-    // A target that names no card is the wall's to take.
-    ApplicationModel &application = ApplicationModel::instance();
-    if (application.invokeData && application.invokeData->isCard()) {
-        const auto target = std::exchange(application.invokeData, nullptr);
+    if (const auto target = std::exchange(details->target, nullptr)) {
         details->needUpdate = true;
         if (!details->loadCommentsInfo)
             details->loadCommentsInfo =

@@ -1,6 +1,7 @@
 #include "controller/command/initAppCommands/InitViewNavigatorCommand.h"
 
 #include "controller/AppViewNavigator.h"
+#include "controller/command/initAppCommands/OpenTargetCommand.h"
 #include "controller/helper/mobileHelper/MobileHelper.h"
 #include "model/consts/enums/AppViewType.h"
 #include "model/model/ApplicationModel.h"
@@ -67,9 +68,10 @@ void wire(const LoginModel &login, const RoomsModel &rooms, const WallModel &wal
 {
     login.introViewVO()->loginStateEvent = login.loginViewVO()->navigationEvent();
     login.introViewVO()->registerStateEvent = login.registerViewVO()->navigationEvent();
-    login.loginViewVO()->finishLoginEvent = rooms.roomListViewVO()->navigationEvent();
+    // A link that came while nobody was signed in opens once somebody is.
+    login.loginViewVO()->finishLoginEvent = OpenTargetCommand::orRoomsEvent();
     login.loginViewVO()->passRemindEvent = login.passRemindViewVO()->navigationEvent();
-    login.registerViewVO()->finishLoginEvent = rooms.roomListViewVO()->navigationEvent();
+    login.registerViewVO()->finishLoginEvent = OpenTargetCommand::orRoomsEvent();
 
     RoomListViewVO &roomList = *rooms.roomListViewVO();
     roomList.editRoomEvent = rooms.editRoomViewVO()->navigationEvent();

@@ -1,8 +1,8 @@
 #include "controller/command/initAppCommands/StartApplicationCommand.h"
 
+#include "controller/command/initAppCommands/OpenTargetCommand.h"
 #include "controller/command/loginCommands/SignInCommands.h"
 #include "controller/utils/logger/Log.h"
-#include "kit/corecommands/SequenceCommand.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LoginModel.h"
 #include "model/model/RoomsModel.h"
@@ -12,30 +12,6 @@
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
 using kit::Commands;
-
-namespace {
-
-// Opens the screen of the launch target. If that cannot be loaded the rooms list opens, not to strand the
-// user on the start view.
-class OpenTargetCommand : public BaseCommand
-{
-protected:
-    void execute() override
-    {
-        const kit::EventPtr rooms = RoomsModel::instance().roomListViewVO()->navigationEvent();
-        const auto target = ApplicationModel::instance().invokeData;
-        if (target) {
-            const auto &screen = static_cast<const kit::SequenceCommandEvent &>(*target->screenEvent());
-            Commands::run(
-                std::make_shared<kit::SequenceCommandEvent>(screen.commands, screen.data(), nullptr, rooms));
-        } else {
-            Commands::run(rooms);
-        }
-        onComplete();
-    }
-};
-
-} // namespace
 
 void StartApplicationCommand::execute()
 {
@@ -50,10 +26,11 @@ void StartApplicationCommand::execute()
         rooms.resetProperties();
         login.loginViewVO()->savePushToken();
         LogUtil::logToFile("InvokeData" + (application.invokeData ? application.invokeData->toString() : ""));
-        Commands::run<OpenTargetCommand>();
+        // Without a target, or if it cannot be loaded, the rooms list opens, not to strand the user here.
+        Commands::run(OpenTargetCommand::orRoomsEvent());
     } else if (user->isSignedIn() && !credentials.email().isEmpty() && !credentials.password().isEmpty()) {
         rooms.setNeedLogin();
-        Commands::run<CheckUserCommand>(user, kit::commandEvent<OpenTargetCommand>(),
+        Commands::run<CheckUserCommand>(user, OpenTargetCommand::orRoomsEvent(),
                                         login.loginViewVO()->navigationEvent());
     } else {
         rooms.clearNeedLogin();

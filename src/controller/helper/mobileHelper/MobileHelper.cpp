@@ -1,6 +1,7 @@
 #include "controller/helper/mobileHelper/MobileHelper.h"
 
 #include "controller/AppViewNavigator.h"
+#include "controller/command/initAppCommands/OpenTargetCommand.h"
 #include "controller/command/initAppCommands/StartApplicationCommand.h"
 #include "controller/helper/connectionHelper/InternetConnectionHelper.h"
 #include "controller/utils/InvokeParseUtil.h"
@@ -19,11 +20,16 @@ void onInvoke(const QString &reason, const QStringList &arguments)
     LogUtil::logToFile("mobileClient onInvoke " + reason);
 
     ApplicationModel &application = ApplicationModel::instance();
-    if (!arguments.isEmpty() && reason != "notification")
+    const bool isLink = !arguments.isEmpty() && reason != "notification";
+    if (isLink)
         application.invokeData = InvokeParseUtil::parseInvokeArgumentsNew(arguments.first());
     if (!application.invoked()) {
         application.setInvoked(true);
         kit::Commands::run<StartApplicationCommand>();
+    } else if (isLink && application.invokeData) {
+        // A link to the running application opens at once, as an opened push does; with nobody signed in
+        // it waits for the sign-in.
+        kit::Commands::run<OpenTargetCommand>();
     }
 }
 

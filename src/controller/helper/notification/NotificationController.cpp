@@ -1,5 +1,6 @@
 #include "controller/helper/notification/NotificationController.h"
 
+#include "controller/command/initAppCommands/OpenTargetCommand.h"
 #include "controller/helper/notification/NotificationHelpers.h"
 #include "controller/utils/logger/Log.h"
 #include "model/consts/AppConst.h"
@@ -128,9 +129,7 @@ const INotification &NotificationController::notificationHelper()
 
 void NotificationController::navigate()
 {
-    const ApplicationModel &application = ApplicationModel::instance();
-    if (application.invokeData && application.userInfo()->isSignedIn())
-        kit::Commands::run(application.invokeData->screenEvent());
+    kit::Commands::run<OpenTargetCommand>();
 }
 
 QString NotificationController::getSavedTokenInfo(const QString &clientId, const QString &member)

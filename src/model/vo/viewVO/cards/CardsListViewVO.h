@@ -9,6 +9,7 @@
 #include "model/vo/viewVO/ConditionalUpdateViewStateVO.h"
 
 class BaseCardStateVO;
+class InvokeDataVO;
 
 // The wall of the open room's current space: the one entry for all that the user does there.
 class CardsListViewVO : public ConditionalUpdateViewStateVO, public IDrawingUploadObject
@@ -117,6 +118,9 @@ public:
     std::shared_ptr<UserVO> selectedUser;
     // What the next load asks for.
     std::optional<LoadWallCardsVo> loadInfo;
+    // The launch or push target that the opening under way shows, in place of the wall's own plans. Only
+    // OpenTargetCommand sets it, as it opens the wall, and the preparation takes it at once.
+    std::shared_ptr<InvokeDataVO> target;
 
     kit::EventPtr changeSpaceStateEvent;
     kit::EventPtr inviteUsersStateEvent;

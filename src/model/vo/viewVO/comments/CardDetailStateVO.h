@@ -11,6 +11,7 @@
 #include "platform/Timer.h"
 
 class BaseCommentStateVO;
+class InvokeDataVO;
 
 // The selected card in full, with its comments. The card is always the one selected on the wall.
 class CardDetailStateVO : public ConditionalUpdateViewStateVO,
@@ -70,6 +71,9 @@ public:
     void sendFromHere(const kit::EventPtr &request) { m_request.send(request); }
 
     std::shared_ptr<LoadWallCommentsVo> loadCommentsInfo;
+    // The card that a launch or push target names, for the opening under way. Only OpenTargetCommand sets
+    // it, as it opens the details, and the preparation takes it at once.
+    std::shared_ptr<InvokeDataVO> target;
 
     kit::EventPtr textCommentStateEvent;
     kit::EventPtr imageCommentStateEvent;

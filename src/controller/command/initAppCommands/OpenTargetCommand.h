@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controller/command/BaseCommand.h"
+
+// Opens the screen of the stored launch or push target: the card details for a card, else the wall. The
+// target goes to that screen's preparation alone, so that a screen that the user opens later shows what they
+// chose. With nobody signed in it stays stored, for the sign-in to open. Faults when there is nothing that it
+// can open, or when the screen cannot be loaded.
+class OpenTargetCommand : public BaseCommand
+{
+public:
+    // Where a start or a sign-in leads: the target's screen, or else the rooms list.
+    static kit::EventPtr orRoomsEvent();
+
+protected:
+    void execute() override;
+};
