@@ -174,6 +174,80 @@ private slots:
                  "I can water on Mondays and\r\non Thursdays");
     }
 
+    // The card's picture shows in its details whether or not the card says anything about it, as on the wall.
+    void aPictureShowsWithoutACaption()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.storeSignIn();
+        journey.start();
+        QVERIFY(journey.reaches("RoomsView"));
+        journey.tap(QString("=") + demo::rooms::garden);
+        QVERIFY(journey.reaches("CardsView"));
+        fake<FakeMediaPicker>().queueFile(pictures::file("gate.jpg", pictures::jpeg({400, 300})));
+        journey.tap("cardActions/takeImage");
+        QVERIFY(journey.reaches("EditPictureView"));
+        journey.fill("description", "The gate at dusk");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardsView"));
+        journey.tap("=The gate at dusk");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        const auto showsPicture = [&] {
+            const QQuickItem *picture = journey.item("selectedMessagePreview/image");
+            return picture && picture->height() > 100;
+        };
+        QVERIFY(journey.waitUntil(showsPicture));
+
+        journey.tap("cardActions");
+        journey.tap("editCard");
+        QVERIFY(journey.reaches("EditPictureView"));
+        journey.fill("description", "");
+        journey.tap("save");
+        QVERIFY(journey.reaches("CardDetailsView"));
+        QVERIFY(journey.seesNo("=The gate at dusk"));
+        QVERIFY(journey.waitUntil(showsPicture));
+        journey.screenshot("CardDetailsView-pictureWithoutCaption");
+    }
+
+    // A comment that begins in Hebrew stands at the right of its bubble, and any other at the left, as its
+    // text is now, after each edit.
+    void aCommentsAlignmentFollowsItsEditedText()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openFromPush(journey, demo::cards::text);
+        // Long enough to wrap, so that the lines show which side they keep to.
+        const QString arabic = "سأحضر الأحذية للجميع صباح الخميس، والمجارف أيضا إن بقي مكان في السيارة";
+        const QString hebrew = "אביא מגפיים לכולם ביום חמישי בבוקר, וגם את האתים אם יישאר מקום במכונית";
+        const auto standsRight = [&](const QString &text) {
+            QQuickItem *label = journey.item("=" + text);
+            if (!label)
+                return std::optional<bool>();
+            return std::optional(label->property("horizontalAlignment").toInt() == Qt::AlignRight);
+        };
+        const auto edit = [&](const QString &from, const QString &to) {
+            journey.longPress("=" + from);
+            journey.tap("editComment");
+            QVERIFY(journey.reaches("EditTextCommentView"));
+            journey.fill("description", to);
+            journey.tap("save");
+            QVERIFY(journey.reaches("CardDetailsView"));
+            QVERIFY(journey.sees("=" + to));
+        };
+
+        journey.fill("commentText", arabic);
+        journey.tap("sendComment");
+        QVERIFY(journey.sees("=" + arabic));
+        QCOMPARE(standsRight(arabic), false);
+        journey.screenshot("CardDetailsView-commentInArabic");
+        edit(arabic, hebrew);
+        QVERIFY(journey.waitUntil([&] { return standsRight(hebrew) == true; }));
+        journey.screenshot("CardDetailsView-commentEditedToHebrew");
+        edit(hebrew, arabic);
+        QVERIFY(journey.waitUntil([&] { return standsRight(arabic) == false; }));
+        journey.screenshot("CardDetailsView-commentEditedToArabic");
+    }
+
     void aPollIsVotedInAndShowsItsResults()
     {
         demo::DemoService service;

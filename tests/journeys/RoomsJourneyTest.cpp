@@ -121,6 +121,41 @@ private slots:
         QCOMPARE(service.requests("AddNewKamro").size(), 1);
     }
 
+    // A name of blanks is no name, for a new room as for one renamed; what was typed stays to be mended.
+    void aBlankNameIsRefusedWhenCreatingAndWhenRenaming()
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        openRoomsList(journey);
+        const auto refused = [&](const QString &operation) {
+            journey.fill("kamroName", "   ");
+            journey.tap("saveRoom");
+            QVERIFY(journey.sees("=" + localeText("EditRoomView.emptyKamroName")));
+            journey.screenshot("EditRoomView-blankName");
+            journey.tap("ok");
+            QCOMPARE(journey.value("kamroName", "text"), "   ");
+            QCOMPARE(journey.view(), "EditRoomView");
+            QVERIFY(service.requests(operation).isEmpty());
+        };
+
+        journey.tap("forceShowGroupMenu");
+        journey.tap("addRoom");
+        opens(journey, "EditRoomView");
+        journey.tap("selectedCategory");
+        journey.tap("category");
+        refused("AddNewKamro");
+        journey.fill("kamroName", "Seed swap");
+        journey.tap("saveRoom");
+        QVERIFY(journey.reaches("RoomsView"));
+        QVERIFY(journey.sees("=Seed swap"));
+
+        openMenuOf(journey, "Seed swap");
+        journey.tap("editRoom");
+        opens(journey, "EditRoomView");
+        refused("EditRoom");
+        QVERIFY(hasRoom(service, "Seed swap"));
+    }
+
     void joinsByCodeAfterAWrongOneAndLeaves()
     {
         demo::DemoService service;

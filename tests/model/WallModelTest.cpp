@@ -1,6 +1,7 @@
 #include "model/model/WallModel.h"
 #include "controller/utils/DocumentsUtil.h"
 #include "controller/utils/PopupUtil.h"
+#include "controller/utils/WallRowUtil.h"
 #include "demo-service/DemoService.h"
 #include "model/model/LocaleModel.h"
 #include "model/vo/card/WallMessageVO.h"
@@ -187,6 +188,38 @@ private slots:
                      isWritten ? localeText("DownloadableVO.notViewable", {path})
                                : localeText("DownloadableVO.loadingError"));
         }
+        qunsetenv("KAMRO_CONTENT_URL");
+    }
+
+    void whatNothingOnThePhoneOpensSaysSo_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("android") << "android";
+        QTest::newRow("ios") << "ios";
+    }
+
+    // A downloaded file or video that the phone has no application for, and a link that nothing takes.
+    void whatNothingOnThePhoneOpensSaysSo()
+    {
+        QFETCH(QString, device);
+        demo::DemoService server{{.seeded = false}};
+        qputenv("KAMRO_CONTENT_URL", server.url().toEncoded());
+        const AppFixture app;
+        fake<FakeRuntime>().play(device);
+        fake<FakeRuntime>().opensUrls = false;
+        fake<FakeExtensions>().answers.insert({{"openWith", false}, {"openWith2", false}});
+        server.answer("Content", "%PDF-1.4\n", demo::Calls::All);
+        WallModel &wall = WallModel::instance();
+
+        for (const auto &file : {card(Card::File, "plan.pdf"), card(Card::Video, "walk.mp4")}) {
+            wall.openCardFile(file.get());
+            QTRY_VERIFY(file->isFileDownloaded());
+            wall.openCardFile(file.get());
+        }
+        WallRowUtil::openLink(card(Card::Link, "https://example.org/guide").get());
+
+        QCOMPARE(app.toasts, QStringList(3, localeText("DownloadableVO.noApplication")));
+        QCOMPARE(PopupUtil::popupsList().count(), 0);
         qunsetenv("KAMRO_CONTENT_URL");
     }
 

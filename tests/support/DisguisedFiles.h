@@ -15,8 +15,8 @@ struct Download
 };
 
 // Pages, vector pictures, playlists and XML that hide their kind behind padding, a byte-order mark or another
-// name, past what a look at a file's first few hundred bytes sees; and text and XML that a viewer shows all
-// the same.
+// name, past what a look at a file's first few hundred bytes sees; kinds of text that a player, a client or
+// an interpreter takes; and text and XML that a viewer shows all the same.
 inline QList<Download> disguisedDownloads()
 {
     const QByteArray declaration = "<?xml version=\"1.0\"?>\n";
@@ -34,6 +34,10 @@ inline QList<Download> disguisedDownloads()
     const QByteArray flatText =
         "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
         "office:mimetype=\"application/vnd.oasis.opendocument.text\"/>";
+    const QByteArray session = "v=0\no=- 1 1 IN IP4 203.0.113.9\ns=Garden\nc=IN IP4 203.0.113.9\n";
+    const QByteArray videoPointer = "#.download.the.free.Google.Video.Player\nurl:https://example.org/seen\n";
+    const QByteArray postScript = "%!PS-Adobe-3.0\n(/etc/passwd) (r) file\n";
+    const QByteArray remote = "https://example.org/seen.mp3\n";
     const auto utf16 = [](QStringConverter::Encoding order, const QByteArray &text) {
         return QByteArray(QStringEncoder(order, QStringEncoder::Flag::WriteBom)(QString::fromUtf8(text)));
     };
@@ -67,6 +71,40 @@ inline QList<Download> disguisedDownloads()
         {"a text after a byte-order mark and blank lines", "list.txt",
          byteOrderMark + "\n\nSeeds for the north beds\n", true},
         {"a flat OpenDocument text", "minutes.fodt", declaration + flatText, true},
+        // Kinds of text that point a player or a client at an address, and scripts, by their own names.
+        {"a stream pointer", "stream.sdp", session, false},
+        {"a stream pointer without an extension", "stream", session, false},
+        {"a video pointer", "clip.gvp", videoPointer, false},
+        {"a video pointer without an extension", "clip", videoPointer, false},
+        {"a video pointer named as text", "clip.txt", videoPointer, false},
+        {"a remote session", "desk.ica", "[WFClient]\nVersion=2\n[ApplicationServers]\nDesk=\n", false},
+        {"a download list", "songs.amz", "<?xml version=\"1.0\"?>\n<amz/>", false},
+        {"a Visual Basic script", "tidy.vbs", "CreateObject(\"WScript.Shell\").Run \"cmd\"\n", false},
+        {"a registry file", "tweak.reg", "REGEDIT4\n[HKEY_CURRENT_USER\\Software]\n", false},
+        {"a Tcl script", "tool.tcl", "exec rm -rf ~\n", false},
+        {"a PHP script", "page.php", "<?php system('id'); ?>\n", false},
+        {"a PHP script named as text", "memo.txt", "<?php system('id'); ?>\n", false},
+        {"an ASP page", "page.asp", "<% Response.Write(\"hi\") %>\n", false},
+        {"a CoffeeScript", "tool.coffee", "console.log 'hi'\n", false},
+        {"a PostScript", "poster.ps", postScript, false},
+        {"an encapsulated PostScript", "logo.eps", "%!PS-Adobe-3.0 EPSF-3.0\n", false},
+        {"a PostScript named as a PDF", "poster.pdf", postScript, false},
+        // Lines that are addresses make a playlist, with a header or without, whatever the name.
+        {"a playlist that starts with an entry", "live.mp3", "#EXTINF:-1,Radio\n" + remote, false},
+        {"a bare list of addresses named as sound", "live2.mp3", remote + "https://example.org/two.mp3\n",
+         false},
+        {"a bare list of addresses after a remark named as text", "links.txt", "# tonight\n\n" + remote,
+         false},
+        {"a text that starts with an address in angle brackets", "reply.txt",
+         "<bob@example.com> wrote:\n> See you at the beds.\n", true},
+        {"a text that starts with a key in angle brackets", "keys.txt", "<Ctrl>+C copies, <Ctrl>+V pastes.\n",
+         true},
+        {"a text that names an address among its words", "where.txt",
+         "The plan is at https://example.org/plan today.\n", true},
+        {"a page whose first element is a paragraph", "intro", "<p>Welcome<img src=https://example.org/seen>",
+         false},
+        {"a page whose first element is in capitals", "intro.txt", "<DIV class=x>Welcome</DIV>", false},
+        {"well-formed XML of no viewer's type", "data", "<records><record/></records>", false},
     };
 }
 

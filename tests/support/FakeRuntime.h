@@ -28,7 +28,7 @@ public:
     bool openUrl(const QUrl &url) override
     {
         openedUrls << url;
-        return true;
+        return opensUrls;
     }
 
     void setClipboardText(const QString &text) override { clipboard = text; }
@@ -41,6 +41,7 @@ public:
     QSize stage{360, 640};
 
     QList<QUrl> openedUrls;
+    bool opensUrls = true; // false for a phone with nothing on it that takes them
     QString clipboard;
     bool isInBackground = false;
     bool hasQuit = false;

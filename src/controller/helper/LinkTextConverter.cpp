@@ -1,7 +1,6 @@
 #include "controller/helper/LinkTextConverter.h"
 
 #include "controller/utils/WallRowUtil.h"
-#include "platform/IRuntime.h"
 #include "platform/Settings.h"
 
 #include <QHash>
@@ -404,8 +403,7 @@ QString LinkTextConverter::linkTarget(const QString &address)
 
 bool LinkTextConverter::openLink(const QString &address)
 {
-    const std::optional<QUrl> url = WallRowUtil::linkToOpen(address);
-    return url && platform::IRuntime::instance().openUrl(*url);
+    return WallRowUtil::openAddress(address);
 }
 
 #include "moc_LinkTextConverter.cpp"

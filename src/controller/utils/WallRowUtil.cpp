@@ -1,26 +1,20 @@
 #include "controller/utils/WallRowUtil.h"
 
+#include "controller/utils/DocumentLink.h"
+#include "controller/utils/PopupUtil.h"
 #include "controller/utils/StringUtils.h"
 #include "controller/utils/file/FileSourceHelper.h"
 #include "kit/extension/NativeUtils.h"
 #include "model/consts/enums/MediaKind.h"
 #include "model/consts/enums/MessageType.h"
+#include "model/model/LocaleModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "platform/IClock.h"
 #include "platform/IRuntime.h"
-#include "platform/Settings.h"
 
 namespace {
 
 constexpr char DRIVE_SCHEME[] = "googledrive://";
-
-// Whether the address names the shared-document service, right after its scheme.
-bool isDocumentLink(const QString &link)
-{
-    const QString address = link.toLower();
-    const QString host = platform::setting(platform::Setting::DocumentsHost).toLower();
-    return address.contains("https://" + host) || address.contains("http://" + host);
-}
 
 } // namespace
 
@@ -40,7 +34,7 @@ QString WallRowUtil::getFileIcon(WallMessageVO *card)
         return FileSourceHelper::sourceOf(card->aRealtimeResaultsP() ? MediaKind::POLL_TASK
                                                                      : MediaKind::POLL);
     const int kind = card->mediaKind().trimmed().toInt();
-    if (kind == MediaKind::LINK && isDocumentLink(card->meadiaName()))
+    if (kind == MediaKind::LINK && DocumentLink::isDocumentLink(card->meadiaName()))
         return FileSourceHelper::sourceOf(MediaKind::GOOOGLE_LINK);
     return FileSourceHelper::sourceOf(kind);
 }
@@ -49,7 +43,8 @@ QString WallRowUtil::getState(WallMessageVO *card)
 {
     if (!card || card->getMessageType() != MessageType::LINK)
         return QStringLiteral("file");
-    return isDocumentLink(card->meadiaName()) ? QStringLiteral("docLink") : QStringLiteral("link");
+    return DocumentLink::isDocumentLink(card->meadiaName()) ? QStringLiteral("docLink")
+                                                            : QStringLiteral("link");
 }
 
 QString WallRowUtil::getFileSizeString(double bytes)
@@ -74,8 +69,7 @@ std::optional<QUrl> WallRowUtil::linkToOpen(const QString &link)
     if (!url.isValid() || url.host().isEmpty() || !OPENED_SCHEMES.contains(url.scheme()))
         return std::nullopt;
 
-    const QString host = platform::setting(platform::Setting::DocumentsHost).toLower();
-    const bool isDocument = url.host() == host && url.path().startsWith('/');
+    const bool isDocument = DocumentLink::isDocumentLink(link) && url.path().startsWith('/');
     if (isDocument && platform::capabilities().isIos()) {
         try {
             if (kit::NativeUtils().canOpenUrl(DRIVE_SCHEME))
@@ -87,12 +81,22 @@ std::optional<QUrl> WallRowUtil::linkToOpen(const QString &link)
     return url;
 }
 
+bool WallRowUtil::openAddress(const QString &link)
+{
+    const std::optional<QUrl> url = linkToOpen(link);
+    if (!url)
+        return false;
+    if (!platform::IRuntime::instance().openUrl(*url)) {
+        PopupUtil::showToast(localeText("DownloadableVO.noApplication"));
+        return false;
+    }
+    return true;
+}
+
 void WallRowUtil::openLink(WallMessageVO *card)
 {
-    if (!card)
-        return;
-    if (const std::optional<QUrl> url = linkToOpen(card->meadiaName()))
-        platform::IRuntime::instance().openUrl(*url);
+    if (card)
+        openAddress(card->meadiaName());
 }
 
 #include "moc_WallRowUtil.cpp"

@@ -32,5 +32,7 @@ public:
     // The address that a tap on the card's link hands to the system, or none when it is not one that may
     // be opened. Only the scheme and the host are lower-cased: paths and document ids keep their letters.
     static std::optional<QUrl> linkToOpen(const QString &link);
+    // Hands the link to the system, and says so in a toast when nothing on the device opens it.
+    static bool openAddress(const QString &link);
     Q_INVOKABLE static void openLink(WallMessageVO *card);
 };

@@ -49,16 +49,18 @@ bool NativeUtils::isSupported(ExtensionBuild build)
     return build == ExtensionBuild::Device && (phone.isIos() || phone.isAndroid());
 }
 
-void NativeUtils::openWithDefaultApplications(const QString &path, const QString &mimeType,
+bool NativeUtils::openWithDefaultApplications(const QString &path, const QString &mimeType,
                                               const QString &chooserTitle) const
 {
-    callOnDevice("openWithDefaultApplications", "openWith", {path, mimeType, chooserTitle});
+    const QVariant opened =
+        callOnDevice("openWithDefaultApplications", "openWith", {path, mimeType, chooserTitle});
+    return !opened.isValid() || opened.toBool();
 }
 
-void NativeUtils::previewFile(const QString &filePath, const QString &basePath) const
+bool NativeUtils::previewFile(const QString &filePath, const QString &basePath) const
 {
-    if (m_context)
-        m_context->call("openWith2", {filePath, basePath});
+    const QVariant opened = m_context ? m_context->call("openWith2", {filePath, basePath}) : QVariant();
+    return !opened.isValid() || opened.toBool();
 }
 
 QString NativeUtils::getId() const

@@ -18,10 +18,11 @@ public:
 
     static bool isSupported(ExtensionBuild build = PACKAGED_BUILD);
 
-    // `path` is the file's address or its absolute path.
-    void openWithDefaultApplications(const QString &path, const QString &mimeType,
+    // `path` is the file's address or its absolute path. Both are false only when the device answers that
+    // nothing on it opened the file; one that answers nothing has shown its own chooser.
+    bool openWithDefaultApplications(const QString &path, const QString &mimeType,
                                      const QString &chooserTitle) const;
-    void previewFile(const QString &filePath, const QString &basePath = DOCUMENTS_DIR) const;
+    bool previewFile(const QString &filePath, const QString &basePath = DOCUMENTS_DIR) const;
     QString getId() const;
     // A JSON text of an object of facts about the device, or empty.
     QString getDeviceInfo() const;

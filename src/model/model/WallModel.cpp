@@ -25,6 +25,20 @@
 #include "platform/IRuntime.h"
 #include "platform/ViewableFile.h"
 
+namespace {
+
+// Hands a downloaded file to the phone's viewer: the preview of iOS, the chooser of Android.
+bool openDownloaded(const QString &fileName, const QString &path, int mediaKind)
+{
+    if (platform::capabilities().isIos())
+        return kit::NativeUtils().previewFile(fileName);
+    return kit::NativeUtils().openWithDefaultApplications(
+        QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+        Constants::MEDIA_KIND_TO_MIME_MAP.value(mediaKind), "Choose default application");
+}
+
+} // namespace
+
 WallModel::WallModel()
     : m_cardsListViewVO(std::make_shared<CardsListViewVO>())
     , m_cardsDetailViewVO(std::make_shared<CardDetailStateVO>())
@@ -77,12 +91,8 @@ void WallModel::openFile(DownloadableVO &item, const QString &type, bool allowCh
         item.downloadFile(std::make_shared<DownloadFileVO>(link, fileName, true, mediaKind));
     } else if (!platform::ViewableFile::isViewable(*path)) {
         PopupUtil::showAlert(localeText("DownloadableVO.notViewable", {QDir::toNativeSeparators(*path)}));
-    } else if (platform::capabilities().isIos()) {
-        kit::NativeUtils().previewFile(fileName);
-    } else {
-        kit::NativeUtils().openWithDefaultApplications(
-            QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded),
-            Constants::MEDIA_KIND_TO_MIME_MAP.value(mediaKind), "Choose default application");
+    } else if (!openDownloaded(fileName, *path, mediaKind)) {
+        PopupUtil::showToast(localeText("DownloadableVO.noApplication"));
     }
 }
 

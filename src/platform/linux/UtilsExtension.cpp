@@ -21,11 +21,11 @@ void showToast(const QString &text)
     emit Toaster::instance().toastRequested(text);
 }
 
-// The desktop picks the application, by what the file holds; nothing that runs or installs reaches it.
-void openFile(const QString &path)
+// The desktop picks the application, by what the file holds; nothing that runs or installs reaches it. The
+// answer is whether it went to one, so that the application can say when nothing here opens it.
+bool openFile(const QString &path)
 {
-    if (!ViewableFile::isViewable(path) || !IRuntime::instance().openUrl(QUrl::fromLocalFile(path)))
-        showToast("This file could not be opened.");
+    return ViewableFile::isViewable(path) && IRuntime::instance().openUrl(QUrl::fromLocalFile(path));
 }
 
 QString pathOf(const QString &addressOrPath)
@@ -81,12 +81,12 @@ QVariant UtilsExtension::call(const QString &function, const QVariantList &argum
     if (function == "canOpenUrl" || function == "isAppInstalled")
         return isSchemeClaimed(QUrl(first).scheme());
 
+    if (function == "openWith")
+        return openFile(pathOf(first));
+    if (function == "openWith2")
+        return openFile(pathUnder(arguments.value(1).toString(), first));
     if (function == "showToast")
         showToast(first);
-    else if (function == "openWith")
-        openFile(pathOf(first));
-    else if (function == "openWith2")
-        openFile(pathUnder(arguments.value(1).toString(), first));
     return {};
 }
 

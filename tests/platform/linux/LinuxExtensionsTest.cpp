@@ -1,7 +1,6 @@
 #include "demo-service/DemoService.h"
 #include "platform/IExtensions.h"
 #include "platform/NativeText.h"
-#include "platform/Toaster.h"
 #include "platform/linux/LinuxDevice.h"
 #include "support/DisguisedFiles.h"
 #include "support/ScratchDesktop.h"
@@ -50,17 +49,16 @@ private slots:
         utils.desktop.write("Documents/private.pdf", "%PDF");
         const QUrl file = QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/a #1.pdf"));
         const QSignalSpy urls(this, &LinuxExtensionsTest::opened);
-        const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
         QDesktopServices::setUrlHandler("file", this, "opened");
 
-        utils->call("openWith", {file.toString(), "application/pdf", "Choose"});
-        utils->call("openWith2", {"a #1.pdf", "documents"});
-        utils->call("openWith2", {"../private.pdf", "documents"});
-        utils->call("openWith2", {"absent.pdf", "documents"});
+        const QVariantList answers{utils->call("openWith", {file.toString(), "application/pdf", "Choose"}),
+                                   utils->call("openWith2", {"a #1.pdf", "documents"}),
+                                   utils->call("openWith2", {"../private.pdf", "documents"}),
+                                   utils->call("openWith2", {"absent.pdf", "documents"})};
 
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(QList<QVariantList>(urls), (QList<QVariantList>{{file}, {file}}));
-        QCOMPARE(toasts.size(), 2);
+        QCOMPARE(answers, (QVariantList{true, true, false, false}));
     }
 
     // The desktop's own opener, here a stand-in first on the path that notes what it is asked, gets only the
@@ -117,13 +115,15 @@ private slots:
             if (isViewable)
                 viewable.append(name);
         }
-        const QSignalSpy toasts(&Toaster::instance(), &Toaster::toastRequested);
-
+        qsizetype refused = 0;
         for (const auto &[name, content] : downloads) {
             utils.desktop.write("Documents/Kamro/" + name, content);
-            utils->call("openWith",
-                        {QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/" + name)).toString(),
-                         "application/pdf", "Choose"});
+            refused +=
+                !utils
+                     ->call("openWith",
+                            {QUrl::fromLocalFile(utils.desktop.path("Documents/Kamro/" + name)).toString(),
+                             "application/pdf", "Choose"})
+                     .toBool();
         }
 
         const auto asked = [&] {
@@ -142,7 +142,7 @@ private slots:
         for (const QString &name : viewable)
             expected << opened(name);
         QCOMPARE(QSet(was.begin(), was.end()), expected);
-        QCOMPARE(toasts.size(), downloads.size() - viewable.size());
+        QCOMPARE(refused, downloads.size() - viewable.size());
     }
 
     void knowsTheMachine()

@@ -66,6 +66,35 @@ private slots:
         QVERIFY(poll.stage.sees("=<img src='x.png'>Ana"));
     }
 
+    // A file's row says how big it is, and then that it is on the phone too; of a size that is not known it
+    // says only that, with nothing to stand for the size.
+    void aFileRowShowsItsSizeAndWhetherItIsOnTheDevice_data()
+    {
+        QTest::addColumn<QJsonObject>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("downloaded"); // a locale key, and what fills it
+        QTest::newRow("with a size") << QJsonObject{{"MediaSize", 1536}} << "1.5 kb"
+                                     << "FileHolderComponent.downloaded";
+        QTest::newRow("without a size") << QJsonObject{} << ""
+                                        << "FileHolderComponent.onDevice";
+    }
+
+    void aFileRowShowsItsSizeAndWhetherItIsOnTheDevice()
+    {
+        QFETCH(QJsonObject, size);
+        QFETCH(QString, shown);
+        QFETCH(QString, downloaded);
+        Row row(rows::card({.kind = Card::File, .text = "The plan", .file = "plan.pdf", .more = size}));
+        QVERIFY(row.stage.sees("=plan.pdf"));
+        if (!shown.isEmpty())
+            QVERIFY(row.stage.sees("=" + shown));
+
+        row.card->setIsFileDownloaded(true);
+        QVERIFY(row.stage.sees("=" + localeText(downloaded, {shown})));
+        QVERIFY(row.stage.seesNo("=" + localeText("FileHolderComponent.downloaded", {""})));
+        row.stage.screenshot("MessageFileItemRenderer-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
     void badRowsAndAVeryLongTextStillShow_data()
     {
         QTest::addColumn<QJsonObject>("row");

@@ -1,10 +1,10 @@
 #include "model/vo/card/MessageChangeVO.h"
 
+#include "controller/utils/DocumentLink.h"
 #include "controller/utils/MediaLinks.h"
 #include "controller/utils/StringUtils.h"
 #include "model/consts/enums/MessageType.h"
 #include "model/vo/card/WallMessageVO.h"
-#include "platform/Settings.h"
 
 std::shared_ptr<MessageChangeVO>
 MessageChangeVO::createFromType(const QString &type, const std::shared_ptr<UploadingFileVO> &upload)
@@ -51,10 +51,9 @@ bool MessageChangeVO::isLinkValid() const
     if (!address.startsWith("http://") && !address.startsWith("https://"))
         return false;
 
-    const QString rest = address.section("://", 1);
     if (m_type == MessageType::LINK)
-        return !rest.isEmpty();
-    return rest.startsWith(platform::setting(platform::Setting::DocumentsHost), Qt::CaseInsensitive);
+        return !address.section("://", 1).isEmpty();
+    return DocumentLink::isDocumentLink(address);
 }
 
 QString MessageChangeVO::pictureLink() const

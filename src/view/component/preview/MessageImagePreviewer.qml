@@ -16,7 +16,9 @@ BaseMessagePreviewer {
         id: picture
 
         objectName: "openFile"
-        implicitHeight: Math.min(StyleConst.MAX_IMAGE_HEIGHT * 1.6, width * 0.62)
+        // Of the column's width, which is set before the column lays its parts out: a height taken from the
+        // picture's own width would wait for a second pass, which only a text beneath it brings.
+        implicitHeight: Math.min(StyleConst.MAX_IMAGE_HEIGHT * 1.6, parent.width * 0.62)
         radius: StyleConst.IMAGE_CORNER_RADIUS
         Accessible.name: Texts.get("CardDetailsView.openPicture")
         Layout.fillWidth: true

@@ -82,7 +82,9 @@ MouseLongPressHolder {
         if (isDownloading)
             return Texts.get("FileHolderComponent.downloading", Math.round(download.progress));
         const size = WallRowUtil.getFileSizeString(selectedMessage?.mediaSize ?? 0);
-        return selectedMessage?.isFileDownloaded ?? false ? Texts.get("FileHolderComponent.downloaded", size) : size;
+        if (!(selectedMessage?.isFileDownloaded ?? false))
+            return size;
+        return size === "" ? Texts.get("FileHolderComponent.onDevice") : Texts.get("FileHolderComponent.downloaded", size);
     }
 
     states: [

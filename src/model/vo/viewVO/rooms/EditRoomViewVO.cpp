@@ -32,7 +32,7 @@ bool EditRoomViewVO::isChanged() const
 
 void EditRoomViewVO::saveRoom()
 {
-    if (m_kamroName.isEmpty())
+    if (m_kamroName.trimmed().isEmpty())
         PopupUtil::showAlert(localeText("EditRoomView.emptyKamroName"));
     else if (!m_selectedCategory)
         PopupUtil::showAlert(localeText("EditRoomView.emptyKamroCategory"));
