@@ -367,6 +367,27 @@ QString LinkTextConverter::formatLinks(const QString &markup)
     return out;
 }
 
+bool LinkTextConverter::hasEmoji(const QString &text)
+{
+    if (std::ranges::none_of(text, [](QChar unit) { return unit.unicode() >= FIRST_EMOJI_SEQUENCE_UNIT; }))
+        return false;
+    const QList<uint> points = text.toUcs4();
+    return std::ranges::any_of(points, isTextSymbol) || getHtmlString(text).contains(u"<img ");
+}
+
+bool LinkTextConverter::isTextSymbol(char32_t character)
+{
+    if (character < 0x80)
+        return false;
+    switch (QChar::category(character)) {
+    case QChar::Symbol_Other:
+    case QChar::Symbol_Math:
+        return true;
+    default:
+        return character >= 0xFE00 && character <= 0xFE0F;
+    }
+}
+
 QString LinkTextConverter::codeText(char32_t codePoint)
 {
     return QString::number(codePoint, 16);

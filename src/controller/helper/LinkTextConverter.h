@@ -31,6 +31,11 @@ public:
     // The code of such a cluster's picture, or nothing for text.
     static QString emojiSequenceCode(QStringView cluster);
     static QString formatLinks(const QString &markup);
+    // Whether a plain label would draw the text otherwise than a link text field: it holds an emoji, or a
+    // symbol that the plain label's fallback gives to the emoji font, in colour, rather than the text's.
+    Q_INVOKABLE static bool hasEmoji(const QString &text);
+    // A symbol beyond the keyboard's, or a selector of the form of one: drawn as text, in a font of text.
+    static bool isTextSymbol(char32_t character);
     // A code point as the emoji set names it: lower-case hexadecimal, without leading zeros.
     static QString codeText(char32_t codePoint);
     // The picture of a code, from the emoji set or else drawn in the system's emoji font.

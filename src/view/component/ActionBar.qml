@@ -38,12 +38,13 @@ ShadowContainer {
         Column {
             Layout.fillWidth: true
 
-            TitleLabel {
+            NameLabel {
                 objectName: "title"
                 width: parent.width
                 text: root.title
                 color: Theme.lightInk
-                maximumLineCount: 1
+                font.pixelSize: Theme.titleSize
+                font.bold: true
                 horizontalAlignment: Text.AlignLeft
             }
 

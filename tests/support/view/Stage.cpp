@@ -16,9 +16,12 @@ bool matches(const QQuickItem &item, const QString &step)
 {
     if (!step.startsWith('='))
         return item.objectName() == step;
-    // A rich text's own text is its markup; what shows is its document's.
-    if (const auto *document = item.property("textDocument").value<QQuickTextDocument *>())
-        return document->textDocument()->toPlainText() == step.sliced(1);
+    // A rich text's own text is its markup; what shows is its document's, where each kind of line break
+    // begins a paragraph.
+    if (const auto *document = item.property("textDocument").value<QQuickTextDocument *>()) {
+        QString text = step.sliced(1);
+        return document->textDocument()->toPlainText() == text.replace("\r\n", "\n").replace('\r', '\n');
+    }
     return (item.inherits("QQuickText") || item.inherits("QQuickTextInput"))
            && item.property("text") == step.sliced(1);
 }

@@ -397,6 +397,74 @@ private slots:
             qPrintable(QString("%1 pixels of colour, the font's %2").arg(drawn.pixels).arg(font.pixels)));
     }
 
+    // Each picture of a long run stands in the room that the label keeps for it, whatever the size of the
+    // text, so the letters after the run stand as far from the last picture as from a picture alone.
+    void aLongRunOfPicturesEndsWhereItsLettersBegin_data()
+    {
+        QTest::addColumn<QString>("emoji");
+        QTest::addColumn<int>("size");
+        for (const int size : {12, 15, 17, 20, 22, 23, 24})
+            QTest::addRow("laughing at %d", size) << QString::fromUtf8("😂") << size;
+        QTest::newRow("party at 15") << QString::fromUtf8("🎉") << 15;
+    }
+
+    void aLongRunOfPicturesEndsWhereItsLettersBegin()
+    {
+        QFETCH(QString, emoji);
+        QFETCH(int, size);
+        const AppFixture app;
+        Stage stage;
+        stage.show(R"(Column {
+                id: runs
+                property int size
+                property string emoji
+                Repeater {
+                    model: [1, 20]
+                    Rectangle {
+                        required property int modelData
+                        color: "white"; width: 720; height: field.height
+                        LinkTextField {
+                            id: field
+                            width: 720
+                            font.pixelSize: runs.size
+                            source: "ab" + runs.emoji.repeat(modelData) + "cd"
+                        }
+                    }
+                }
+            })",
+                   {{"size", size}, {"emoji", emoji}});
+        // As wide as the longest run.
+        stage.resize(720, 200);
+        stage.screenshot("emoji run " + QString(QTest::currentDataTag()));
+        const QImage shot = stage.window().grabWindow();
+        const auto rows = stage.window().contentItem()->childItems().constFirst()->childItems();
+        // The gaps between the letters before the run and its first picture, and between its last picture and
+        // the letters after it.
+        const auto gapsOf = [&](const QQuickItem &row) -> std::pair<int, int> {
+            const QImage line = shot.copy(row.mapRectToScene(row.boundingRect()).toRect());
+            const QList<int> pictures = inkOf(line, isColourful).columns;
+            const QList<int> letters = inkOf(line, [](QColor pixel) {
+                                           return pixel.valueF() < 0.5 && pixel.hsvSaturationF() < 0.2;
+                                       }).columns;
+            if (pictures.isEmpty())
+                return {-1, -1};
+            const auto before = std::ranges::find_if(letters, [&](int x) { return x >= pictures.first(); });
+            const auto after = std::ranges::find_if(letters, [&](int x) { return x > pictures.last(); });
+            if (before == letters.cbegin() || after == letters.cend())
+                return {-1, -1};
+            return {pictures.first() - *(before - 1), *after - pictures.last()};
+        };
+        const auto alone = gapsOf(*rows.at(0));
+        const auto run = gapsOf(*rows.at(1));
+        QVERIFY2(alone.first > 0 && alone.second > 0, "no letters beside the picture");
+        QVERIFY2(std::abs(run.first - alone.first) <= 1 && std::abs(run.second - alone.second) <= 1,
+                 qPrintable(QString("gaps %1 and %2 about the run, %3 and %4 about one picture")
+                                .arg(run.first)
+                                .arg(run.second)
+                                .arg(alone.first)
+                                .arg(alone.second)));
+    }
+
     // A keycap as keyboards type it, with the selector, is one picture, and so is one without.
     void keycapsAreWhole()
     {

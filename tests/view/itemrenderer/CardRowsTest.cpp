@@ -1,10 +1,16 @@
+#include "demo-service/DemoService.h"
 #include "model/model/LocaleModel.h"
 #include "model/vo/card/WallMessageVO.h"
+#include "support/FakeRuntime.h"
 #include "support/app/AppFixture.h"
 #include "support/app/Rows.h"
 #include "support/view/Stage.h"
 
+#include <QQuickTextDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using rows::Card;
 
@@ -23,6 +29,36 @@ struct Row
     Stage stage;
     std::shared_ptr<WallMessageVO> card;
 };
+
+// The codes of the emoji pictures that a rich text of the row holds, in order.
+QStringList pictureCodes(const QQuickItem &text)
+{
+    const QQuickItem &label = *text.childItems().constFirst();
+    const QTextDocument &document =
+        *label.property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    QStringList codes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            if (part.fragment().charFormat().isImageFormat())
+                codes << part.fragment().charFormat().toImageFormat().name().mid(QString("emoji:").size());
+        }
+    }
+    return codes;
+}
+
+// Whether any pixel of the item's drawing is of a strong colour, as the emoji are and the text is not.
+bool hasColour(Stage &stage, const QQuickItem &item)
+{
+    const QImage shot = stage.window().grabWindow().copy(item.mapRectToScene(item.boundingRect()).toRect());
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel.hsvSaturationF() > 0.35 && pixel.valueF() > 0.2)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -93,6 +129,56 @@ private slots:
         QVERIFY(row.stage.sees("=" + localeText(downloaded, {shown})));
         QVERIFY(row.stage.seesNo("=" + localeText("FileHolderComponent.downloaded", {""})));
         row.stage.screenshot("MessageFileItemRenderer-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // As the comments draw them: a keycap is one picture, and so is a heart with the emoji selector, while a
+    // heart by itself is text, in the text's colour.
+    void aCardsTextAndAPollsQuestionDrawEmojiAsTheCommentsDo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("pictures");
+        for (const auto &[kind, label] :
+             {std::pair{Card::Text, "cardText"}, std::pair{Card::Poll, "question"}}) {
+            QTest::addRow("%s, a keycap and a heart with its selector", label)
+                << int(kind) << label << QString::fromUtf8("1️⃣ ❤️ ok")
+                << QStringList{"31-fe0f-20e3", "2764-fe0f"};
+            QTest::addRow("%s, a heart by itself", label)
+                << int(kind) << label << QString::fromUtf8("♥ ok") << QStringList{};
+        }
+    }
+
+    void aCardsTextAndAPollsQuestionDrawEmojiAsTheCommentsDo()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QStringList, pictures);
+        Row row(rows::card({.kind = Card::Kind(kind), .text = text}));
+        QVERIFY(row.stage.sees(label));
+        row.stage.settle();
+        const QQuickItem &shown = *row.stage.item(label);
+        QCOMPARE(pictureCodes(shown), pictures);
+        QCOMPARE(hasColour(row.stage, shown), !pictures.isEmpty());
+    }
+
+    // With a host of emoji pictures, the card shows the set's; and an address in its text is no link, so a
+    // tap on it opens the comments like a tap anywhere else on the card.
+    void aCardsTextShowsTheSetsPicturesAndATapOnItOpensTheComments()
+    {
+        const demo::DemoService service;
+        qputenv("KAMRO_EMOJI_URL", service.url().toString().toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("KAMRO_EMOJI_URL"); });
+        Row row(rows::card({.text = QString::fromUtf8("www.garden.example 🌱")}));
+        QVERIFY(row.stage.sees("cardText"));
+        QVERIFY(row.stage.waitUntil([&] { return !service.requests("emoji/v1/72x72/1f331.png").isEmpty(); }));
+        QCOMPARE(pictureCodes(*row.stage.item("cardText")), QStringList{"1f331"});
+
+        const QSignalSpy taps(row.stage.item("showComments"), SIGNAL(showComments(WallMessageVO *)));
+        row.stage.tap("cardText");
+        QCOMPARE(taps.size(), 1);
+        QVERIFY(fake<FakeRuntime>().openedUrls.isEmpty());
     }
 
     void badRowsAndAVeryLongTextStillShow_data()

@@ -32,11 +32,10 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
 
-            AppLabel {
+            NameLabel {
                 objectName: "authorLabel"
                 text: root.selectedCard?.fullName ?? ""
                 font.bold: true
-                maximumLineCount: 1
                 Layout.fillWidth: true
             }
 

@@ -29,11 +29,11 @@ ColumnLayout {
             Layout.preferredHeight: StyleConst.SPACES_ROOM_ICON_WH
         }
 
-        TitleLabel {
+        NameLabel {
             text: root.room?.courseName ?? ""
             color: Theme.lightInk
             font.pixelSize: 16
-            wrapMode: Text.Wrap
+            font.bold: true
             maximumLineCount: 2
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true

@@ -4,6 +4,7 @@
 #include "view/component/text/EmojiPictures.h"
 
 #include <QFontMetricsF>
+#include <QQuickItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,20 +16,6 @@ constexpr QStringView PICTURE_SCHEME = u"emoji:";
 // in colour, dark on a dark bubble: ✓, ♥ or ↔ by themselves. It is one of those that the client ships. The
 // letters of every script keep the fonts that they have in every other label.
 constexpr const char *TEXT_SYMBOLS_FAMILY = "DejaVu Sans";
-
-// A symbol beyond the keyboard's, or a selector of the form of one.
-bool isTextSymbol(char32_t character)
-{
-    if (character < 0x80)
-        return false;
-    switch (QChar::category(character)) {
-    case QChar::Symbol_Other:
-    case QChar::Symbol_Math:
-        return true;
-    default:
-        return character >= 0xFE00 && character <= 0xFE0F;
-    }
-}
 
 // Inserts a run of the text in its format; with fonts for symbols, its symbols in those.
 void insertText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format,
@@ -44,8 +31,8 @@ void insertText(QTextCursor &cursor, QStringView text, const QTextCharFormat &fo
         const bool isPair =
             text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
         next = at + (isPair ? 2 : 1);
-        const bool isSymbol =
-            isTextSymbol(isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode());
+        const bool isSymbol = LinkTextConverter::isTextSymbol(
+            isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode());
         if (isSymbol == isInSymbols)
             continue;
         if (at > start)
@@ -142,6 +129,15 @@ void LinkTextDocument::setLinkColor(QColor color)
     colourLinks();
 }
 
+void LinkTextDocument::setHasLinks(bool hasLinks)
+{
+    if (m_hasLinks == hasLinks)
+        return;
+    m_hasLinks = hasLinks;
+    emit hasLinksChanged();
+    write();
+}
+
 void LinkTextDocument::componentComplete()
 {
     // The markup, the document and the links' colour arrive one by one; the text is written once.
@@ -153,6 +149,9 @@ void LinkTextDocument::write()
 {
     if (!m_isComplete || !m_document)
         return;
+    // Without links, presses go to what holds the text: a read-only label takes them all, for its links.
+    if (auto *label = qobject_cast<QQuickItem *>(m_document->parent()))
+        label->setAcceptedMouseButtons(m_hasLinks ? Qt::LeftButton : Qt::NoButton);
     QTextDocument &document = *m_document->textDocument();
     // Only this writes it, and nothing is undone.
     document.setUndoRedoEnabled(false);
@@ -200,7 +199,7 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor)
         if (tag.startsWith(u"img ")) {
             insertPicture(cursor, attribute(tag, "src").mid(PICTURE_SCHEME.size()),
                           attribute(tag, "height").toInt());
-        } else if (tag.startsWith(u"a ")) {
+        } else if (tag.startsWith(u"a ") && m_hasLinks) {
             link = plain;
             link.setAnchor(true);
             link.setAnchorHref(attribute(tag, "href"));

@@ -24,6 +24,8 @@ class LinkTextDocument : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
     Q_PROPERTY(QString markup READ markup WRITE setMarkup NOTIFY markupChanged)
     Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
+    // False for a text whose addresses are written as plain text, where a tap means something else.
+    Q_PROPERTY(bool hasLinks READ hasLinks WRITE setHasLinks NOTIFY hasLinksChanged)
     // Of the document, in reading order: each with its "address", and the "start" and "end" of its text.
     Q_PROPERTY(QVariantList links READ links NOTIFY linksChanged)
 
@@ -36,6 +38,8 @@ public:
     void setMarkup(const QString &markup);
     QColor linkColor() const { return m_linkColor; }
     void setLinkColor(QColor color);
+    bool hasLinks() const { return m_hasLinks; }
+    void setHasLinks(bool hasLinks);
     const QVariantList &links() const { return m_links; }
 
     void classBegin() override {}
@@ -45,6 +49,7 @@ signals:
     void documentChanged();
     void markupChanged();
     void linkColorChanged();
+    void hasLinksChanged();
     void linksChanged();
 
 private:
@@ -57,6 +62,7 @@ private:
     QPointer<QQuickTextDocument> m_document;
     QString m_markup;
     QColor m_linkColor = QColor(0x0000FF);
+    bool m_hasLinks = true;
     bool m_isComplete = false;
     // Those of the document's pictures whose resource it holds.
     QSet<QString> m_codes;

@@ -14,6 +14,8 @@ Item {
     property alias color: label.color
     property alias horizontalAlignment: label.horizontalAlignment
     property color linkColor: "#0000FF"
+    // False where a tap on the text means something else, as on a card of the wall: addresses stay text.
+    property alias hasLinks: pictures.hasLinks
     // The lines shown; 0 shows them all.
     property int maximumLineCount: 0
     readonly property bool truncated: maximumLineCount > 0 && label.lineCount > maximumLineCount
@@ -66,16 +68,17 @@ Item {
         Accessible.ignored: true
         onLinkActivated: link => LinkTextConverter.openLink(link)
 
-        HoverHandler {
-            enabled: label.hoveredLink.length > 0
-            cursorShape: Qt.PointingHandCursor
-        }
-
         // Draws the emoji pictures in the room that the label keeps for them.
         EmojiLayer {
             anchors.fill: parent
             document: label.textDocument
         }
+    }
+
+    // Beside the label rather than in it: a pointer handler makes its item take every button.
+    HoverHandler {
+        enabled: label.hoveredLink.length > 0
+        cursorShape: Qt.PointingHandCursor
     }
 
     FocusRing {

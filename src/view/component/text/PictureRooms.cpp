@@ -89,8 +89,12 @@ QList<PictureRooms::Room> PictureRooms::roomsOf(const QTextLine &line, QPointF p
     return std::exchange(m_rooms, {});
 }
 
-QSizeF PictureRooms::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+QSizeF PictureRooms::intrinsicSize(QTextDocument *document, int position, const QTextFormat &format)
 {
+    // A line that is drawn asks again, and must keep the sizes that the label laid it out with, which are
+    // its own handler's: the label's rounds the format's width to whole pixels.
+    if (auto *own = qobject_cast<QTextObjectInterface *>(m_handler.data()))
+        return own->intrinsicSize(document, position, format);
     const QTextImageFormat image = format.toImageFormat();
     return {image.width(), image.height()};
 }

@@ -15,7 +15,7 @@ class QTextLine;
 // Where the drawing of a document's lines puts their inline pictures. Drawing a line, Qt orders its runs as
 // for the glyphs of its text, by the paragraph's embedding levels, and hands each picture's rectangle to the
 // document's handler of pictures: while this lives it is that handler, draws nothing and writes the
-// rectangles down. Its own, the label's, is given back after.
+// rectangles down, and answers each picture's size as the label's own does. That one is given back after.
 class PictureRooms : public QObject, public QTextObjectInterface
 {
     Q_OBJECT

@@ -26,16 +26,15 @@ Column {
         return Math.max(0, sum);
     }
 
-    AppLabel {
+    // With its emoji drawn as in the comments; a tap anywhere on it opens them.
+    LinkTextField {
         id: textLabel
 
         objectName: "cardText"
         width: root.width
-        visible: text !== ""
-        text: root.shownText
-        wrapMode: Text.Wrap
+        source: root.shownText
+        hasLinks: false
         maximumLineCount: 4
         color: StyleConst.MESSAGE_TEXT_COLOR
-        lineHeight: 1.1
     }
 }

@@ -26,16 +26,16 @@ BaseMessageContentItemRenderer {
             size: 36
         }
 
-        AppLabel {
+        LinkTextField {
             id: question
 
             objectName: "question"
             x: pollIcon.x + pollIcon.width + 10
             y: (parent.height - height - 2 - kind.height) / 2
             width: parent.width - x - 8
-            text: (root.messageData?.question ?? "").slice(0, 600)
+            source: (root.messageData?.question ?? "").slice(0, 600)
+            hasLinks: false
             font.bold: true
-            wrapMode: Text.Wrap
             maximumLineCount: 3
         }
 
