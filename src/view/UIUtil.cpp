@@ -1,6 +1,8 @@
 #include "view/UIUtil.h"
 
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QInputMethod>
 
 QUrl UIUtil::urlOf(const QString &typeName)
 {
@@ -9,3 +11,8 @@ QUrl UIUtil::urlOf(const QString &typeName)
 }
 
 #include "moc_UIUtil.cpp"
+
+void UIUtil::commitWord()
+{
+    QGuiApplication::inputMethod()->commit();
+}

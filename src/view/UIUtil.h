@@ -13,4 +13,6 @@ class UIUtil : public QObject
 public:
     // The file of one of the application's QML types, so that it is compiled only when it is first needed.
     Q_INVOKABLE static QUrl urlOf(const QString &typeName);
+    // Has the keyboard commit the word that it is composing into the focused input, before anything reads it.
+    Q_INVOKABLE static void commitWord();
 };

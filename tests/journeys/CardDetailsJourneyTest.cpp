@@ -456,6 +456,9 @@ private slots:
         const auto thread = WallModel::instance().cardsListViewVO()->selectedWallMessage();
         for (int at = 0; at < comments; ++at)
             QCOMPARE(thread->commentsCollection().at(at)->messageText(), QString("Sighting %1").arg(at + 1));
+        // The earlier comments come in above what the user was reading, who scrolls up to them.
+        for (int step = 0; step < 30 && !journey.item(text("Sighting 1")); ++step)
+            journey.wheel("commentsList", 10, 2);
         QVERIFY(journey.sees(text("Sighting 1")));
         QVERIFY(journey.seesNo("loadOlderComments"));
     }

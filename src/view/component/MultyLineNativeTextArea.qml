@@ -86,7 +86,7 @@ FocusScope {
             Keys.onReturnPressed: event => {
                 event.accepted = event.modifiers === Qt.ControlModifier;
                 if (event.accepted) {
-                    Qt.inputMethod.commit();
+                    UIUtil.commitWord();
                     root.accepted();
                 }
             }
@@ -97,7 +97,7 @@ FocusScope {
             // A press on the word being composed would have Qt reset the keyboard, which some drop the word on.
             onPressed: {
                 if (preeditText)
-                    Qt.inputMethod.commit();
+                    UIUtil.commitWord();
             }
         }
     }

@@ -26,6 +26,6 @@ SimpleIconButtonSkin {
         focusDelegate?.forceActiveFocus();
     }
     // A press that ends away from the button, or is taken by a flick, is not clicked.
-    onReleased: Qt.callLater(() => root.hasSent = false)
+    onReleased: Qt.callLater(() => root.hasSent = false) // qmllint disable
     onCanceled: hasSent = false
 }

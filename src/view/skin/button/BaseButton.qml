@@ -27,8 +27,8 @@ T.Button {
     Keys.onEnterPressed: clicked()
     // The word that the keyboard is composing goes into its text before anything reads the text. These
     // handlers come before those of whoever uses the button, as a type's own handlers do.
-    onPressed: Qt.inputMethod.commit()
-    onClicked: Qt.inputMethod.commit()
+    onPressed: UIUtil.commitWord()
+    onClicked: UIUtil.commitWord()
 
     background: Rectangle {
         radius: root.cornerRadius

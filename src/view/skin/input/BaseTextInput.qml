@@ -34,11 +34,11 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     Accessible.name: prompt
     // Return takes the word being composed along, before whoever uses the input reads its text.
-    onAccepted: Qt.inputMethod.commit()
+    onAccepted: UIUtil.commitWord()
     // A press on the word being composed would have Qt reset the keyboard, which some drop the word on.
     onPressed: {
         if (preeditText)
-            Qt.inputMethod.commit();
+            UIUtil.commitWord();
     }
 
     InputFrame {
