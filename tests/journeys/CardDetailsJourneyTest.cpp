@@ -14,6 +14,10 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <unistd.h>
 
@@ -219,11 +223,21 @@ private slots:
         // Long enough to wrap, so that the lines show which side they keep to.
         const QString arabic = "سأحضر الأحذية للجميع صباح الخميس، والمجارف أيضا إن بقي مكان في السيارة";
         const QString hebrew = "אביא מגפיים לכולם ביום חמישי בבוקר, וגם את האתים אם יישאר מקום במכונית";
+        // Where its last line is drawn: nearer to the right edge than to the left.
         const auto standsRight = [&](const QString &text) {
-            QQuickItem *label = journey.item("=" + text);
-            if (!label)
-                return std::optional<bool>();
-            return std::optional(label->property("horizontalAlignment").toInt() == Qt::AlignRight);
+            QList<QQuickItem *> labels{journey.item("=" + text)};
+            for (qsizetype i = 0; i < labels.size() && labels[i]; ++i)
+                labels += labels[i]->childItems();
+            for (const QQuickItem *label : labels) {
+                const auto *document =
+                    label ? label->findChild<QQuickTextDocument *>({}, Qt::FindDirectChildrenOnly) : nullptr;
+                if (!document)
+                    continue;
+                const QTextLayout &layout = *document->textDocument()->lastBlock().layout();
+                const QRectF line = layout.lineAt(layout.lineCount() - 1).naturalTextRect();
+                return line.left() > label->width() - line.right() ? QString("right") : QString("left");
+            }
+            return QString();
         };
         const auto edit = [&](const QString &from, const QString &to) {
             journey.longPress("=" + from);
@@ -238,13 +252,13 @@ private slots:
         journey.fill("commentText", arabic);
         journey.tap("sendComment");
         QVERIFY(journey.sees("=" + arabic));
-        QCOMPARE(standsRight(arabic), false);
+        QCOMPARE(standsRight(arabic), "left");
         journey.screenshot("CardDetailsView-commentInArabic");
         edit(arabic, hebrew);
-        QVERIFY(journey.waitUntil([&] { return standsRight(hebrew) == true; }));
+        QVERIFY(journey.waitUntil([&] { return standsRight(hebrew) == "right"; }));
         journey.screenshot("CardDetailsView-commentEditedToHebrew");
         edit(hebrew, arabic);
-        QVERIFY(journey.waitUntil([&] { return standsRight(arabic) == false; }));
+        QVERIFY(journey.waitUntil([&] { return standsRight(arabic) == "left"; }));
         journey.screenshot("CardDetailsView-commentEditedToArabic");
     }
 
