@@ -1,7 +1,6 @@
 #include "view/component/text/LinkTextDocument.h"
 
 #include "controller/helper/LinkTextConverter.h"
-#include "controller/helper/RTLHelper.h"
 #include "view/component/text/EmojiPictures.h"
 
 #include <QFontMetricsF>
@@ -169,15 +168,6 @@ void LinkTextDocument::write()
         cursor.setBlockFormat(lines);
     }
     writeMarkup(cursor);
-    // Hebrew runs from the right and everything else from the left, Arabic too, as the label's alignment
-    // says. Left to itself, Qt would lay any right-to-left paragraph out from the right, and turn the
-    // label's alignment round for it.
-    const bool isRightToLeft = RTLHelper::isRTL(document.toPlainText());
-    QTextBlockFormat direction;
-    direction.setLayoutDirection(isRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    direction.setAlignment(Qt::AlignAbsolute | (isRightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(direction);
     cursor.endEditBlock();
 }
 
