@@ -207,6 +207,21 @@ private slots:
             << "New_EditMessage" << Setup(editingNote) << saveNote << Failure::Gone << deletesTheNote()
             << text("Command.deleteCard") << Holds([=] { return editKept() && !card(demo::cards::text); });
 
+        // Acted on from the card's menu on the wall.
+        const auto onTheNote = [](void (CardsListViewVO::*act)()) {
+            return Action([act] {
+                wall().setSelectedWallMessage(card(demo::cards::text));
+                (wall().*act)();
+            });
+        };
+        const Holds noteGone([] { return !card(demo::cards::text); });
+        QTest::newRow("make a card private, gone")
+            << "PublicStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changePublicStatus)
+            << Failure::Gone << deletesTheNote() << text("Command.deleteCard") << noteGone;
+        QTest::newRow("mute a card, gone")
+            << "ChangeMuteStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changeMuteStatus)
+            << Failure::Gone << deletesTheNote() << text("Command.deleteCard") << noteGone;
+
         const Setup atNote([](Client &client) { return atCard(client, demo::cards::text); });
         const Action comment([] {
             details().setCommentMessage(TYPED);

@@ -21,6 +21,19 @@ void CardActionCommand::execute()
         fail();
 }
 
+kit::FaultHandler CardActionCommand::failUnlessGone()
+{
+    return handler([this](const kit::RestFaultEvent &event) {
+        const auto room = selectedRoom();
+        if (!event.fault.isGone() || !room) {
+            failFor(event.fault, "Command.fail.connectionIssue");
+            return;
+        }
+        CardsListViewVO::takeGoneCard(*room, m_card->identity());
+        fail(localeText("Command.deleteCard"));
+    });
+}
+
 void RemoveCardCommand::send(const RoomVO &room)
 {
     const auto space = room.currentGroup();
@@ -62,7 +75,7 @@ void ChangePublicStatusCommand::send(const RoomVO &room)
                                      m_card->setPublicStatus(wasPublic ? "0" : "1");
                                      onComplete(cardsListViewVO());
                                  }),
-                                 failWith("Command.fail.connectionIssue"));
+                                 failUnlessGone());
 }
 
 void GetMuteStatusCommand::send(const RoomVO &room)
@@ -84,5 +97,5 @@ kit::ResultHandler GetMuteStatusCommand::statusHandler()
 void ChangeMuteStatusCommand::send(const RoomVO &room)
 {
     service().changeMuteStatus(room.courseKey(), *m_card, m_card->muteStatus() == 0, statusHandler(),
-                               failWith("Command.fail.connectionIssue"));
+                               failUnlessGone());
 }

@@ -15,6 +15,10 @@ protected:
     void execute() final;
     virtual void send(const RoomVO &room) = 0;
 
+    // A fault handler that fails with the connection's text, unless another member deleted the card: it then
+    // leaves the wall, and the user is told that it was deleted.
+    kit::FaultHandler failUnlessGone();
+
     std::shared_ptr<WallMessageVO> m_card;
 };
 
