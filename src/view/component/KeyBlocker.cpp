@@ -17,8 +17,7 @@ void KeyBlocker::setActive(bool isActive)
         return;
     if (isActive) {
         QGuiApplication::inputMethod()->commit();
-        m_composing.clear();
-        m_copy.forget();
+        m_copy = {};
         // On the application, as shortcuts are asked of the focused item before its window sees the key, and
         // an input method sends what it composes straight to the focused object.
         if (!m_isFiltering)
@@ -30,8 +29,7 @@ void KeyBlocker::setActive(bool isActive)
         // and is watched for as long as it may take.
         QGuiApplication::inputMethod()->reset();
         m_isActive = false;
-        if (!m_composing.isEmpty())
-            m_copy.expect(std::exchange(m_composing, {}));
+        m_copy.expectWhatIsComposed();
         if (!m_copy.isExpected())
             stopFiltering();
     }
@@ -51,12 +49,9 @@ bool KeyBlocker::eventFilter(QObject *, QEvent *event)
         return block(event);
     if (event->type() != QEvent::InputMethod)
         return false;
-    // Each copy comes once, and whatever else the input method sends is the user's again, as is all that
-    // follows. Hiding the word may come before its copy.
-    const auto &input = static_cast<const QInputMethodEvent &>(*event);
-    const bool isCopy = m_copy.take(input);
-    if (!m_copy.isExpected()
-        || (!isCopy && !(input.preeditString().isEmpty() && input.commitString().isEmpty())))
+    // Once no copy is to come, what the input method sends is the user's again.
+    const bool isCopy = m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
+    if (!m_copy.isExpected())
         stopFiltering();
     return isCopy;
 }
@@ -67,14 +62,9 @@ bool KeyBlocker::block(QEvent *event)
     case QEvent::ShortcutOverride: // taken, so that no shortcut is looked for
         event->accept();
         return true;
-    case QEvent::InputMethod: {
-        // A word committed as a whole may come again late, and so may whatever is composed as this ends.
-        const auto &input = static_cast<const QInputMethodEvent &>(*event);
-        if (!m_copy.take(input) && !m_composing.isEmpty() && input.commitString() == m_composing)
-            m_copy.expect(m_composing);
-        m_composing = input.preeditString();
+    case QEvent::InputMethod:
+        m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
         return true;
-    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:

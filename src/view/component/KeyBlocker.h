@@ -34,7 +34,6 @@ private:
 
     bool m_isActive = false;
     bool m_isFiltering = false;
-    // What the input method composes, unseen, while this is active.
-    QString m_composing;
+    // What the input method sends, unseen, from the moment that this becomes active.
     LateCopy m_copy;
 };

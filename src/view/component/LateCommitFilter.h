@@ -21,6 +21,5 @@ protected:
     bool eventFilter(QObject *receiver, QEvent *event) override;
 
 private:
-    QString m_composing;
     LateCopy m_copy;
 };

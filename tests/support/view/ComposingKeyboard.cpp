@@ -34,6 +34,8 @@ void ComposingKeyboard::compose(const QString &word)
 {
     if (!takesText(QGuiApplication::focusObject()))
         return;
+    // The engine takes each request in turn: what it had still to commit comes before the new word.
+    sendLateCommits();
     m_word = word;
     send(word, {});
 }
@@ -66,11 +68,17 @@ void ComposingKeyboard::reset()
 
 void ComposingKeyboard::commitLater(const QString &word)
 {
+    m_late << word;
+    QTimer::singleShot(0, this, [this] { sendLateCommits(); });
+}
+
+void ComposingKeyboard::sendLateCommits()
+{
     // As the engine does it: it hides the word, then commits it.
-    QTimer::singleShot(0, this, [this, word] {
+    for (const QString &word : std::exchange(m_late, {})) {
         send({}, {});
         send({}, word);
-    });
+    }
 }
 
 // As a platform's input context sends it: to the object that has the focus.

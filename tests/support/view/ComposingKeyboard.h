@@ -36,10 +36,13 @@ public:
 private:
     // The engine's own commit of the word, which comes by D-Bus after whatever Qt does meanwhile.
     void commitLater(const QString &word);
+    void sendLateCommits();
     void send(const QString &composing, const QString &committed) const;
 
     Kind m_kind;
     QString m_word;
+    // The engine's commits still on their way.
+    QStringList m_late;
 };
 
 Q_DECLARE_METATYPE(ComposingKeyboard::Kind)
