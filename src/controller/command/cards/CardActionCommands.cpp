@@ -24,13 +24,10 @@ void CardActionCommand::execute()
 kit::FaultHandler CardActionCommand::failUnlessGone()
 {
     return handler([this](const kit::RestFaultEvent &event) {
-        const auto room = selectedRoom();
-        if (!event.fault.isGone() || !room) {
-            failFor(event.fault, "Command.fail.connectionIssue");
-            return;
-        }
-        CardsListViewVO::takeGoneCard(*room, m_card->identity());
-        fail(localeText("Command.deleteCard"));
+        if (const auto room = selectedRoom(); event.fault.isGone() && room)
+            failAsGone(*room, m_card->identity());
+        else
+            fail(localeText("Command.fail.connectionIssue"));
     });
 }
 

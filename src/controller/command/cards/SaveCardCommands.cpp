@@ -4,12 +4,10 @@
 #include "controller/utils/mixpanel/MixpanelUtil.h"
 #include "kit/reflections/TransformerUtil.h"
 #include "model/consts/enums/MessageType.h"
-#include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/BaseCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
-#include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
 namespace {
 
@@ -112,14 +110,11 @@ bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault)
     if (!fault.isGone() || !m_card || !m_room)
         return false;
     if (m_card->isNewMessage()) {
-        RoomsModel::instance().roomListViewVO()->takeGoneRoom(*m_room);
-        fail(localeText("Command.roomDeleted"));
+        failAsGone(*m_room);
         return true;
     }
     // Only polls and tasks have a poll id, and they have no editor for an existing card.
-    CardsListViewVO::takeGoneCard(*m_room,
-                                  {.feedbackId = m_card->feedbackId(), .mediaId = m_card->mediaId()});
-    fail(localeText("Command.deleteCard"));
+    failAsGone(*m_room, {.feedbackId = m_card->feedbackId(), .mediaId = m_card->mediaId()});
     return true;
 }
 

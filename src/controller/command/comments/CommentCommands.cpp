@@ -5,7 +5,6 @@
 #include "model/model/WallModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
-#include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/BaseCommentStateVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 
@@ -65,10 +64,8 @@ void SaveCommentCommand::onFailure(const kit::RestFault &fault)
     // Back to the card that it was written for, ahead of what the user has typed there since.
     if (!m_place.isEmpty())
         state()->putBackUnsent(m_place, m_post, m_text);
-    if (fault.isGone()) {
-        CardsListViewVO::takeGoneCard(*m_room, m_card->identity());
-        return fail(localeText("Command.deleteCard"));
-    }
+    if (fault.isGone())
+        return failAsGone(*m_room, m_card->identity());
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
 }
 

@@ -64,10 +64,8 @@ void EditOrCreateRoomCommand::send()
         onSaved();
     });
     const auto onFault = handler([this, listed](const kit::RestFaultEvent &event) {
-        if (event.fault.isGone() && !isNew()) {
-            RoomsModel::instance().roomListViewVO()->takeGoneRoom(*m_room);
-            return fail(localeText("Command.roomDeleted"));
-        }
+        if (event.fault.isGone() && !isNew())
+            return failAsGone(*m_room);
         if (event.fault.isLost() && isNew())
             m_editor->unansweredRoom() = {ROOMS_LIST, m_name, listed};
         failFor(event.fault, faultKey());
