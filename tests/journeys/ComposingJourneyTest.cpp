@@ -203,26 +203,7 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(QString, row);
-        const Action &action = actions()[row];
-        demo::DemoService service;
-        Journey journey(service);
-        journey.keyboard().setKind(kind);
-        action.open(journey);
-        if (QTest::currentTestFailed())
-            return;
-
-        journey.fill(action.input, action.written);
-        journey.compose(action.word);
-        const qsizetype sent = service.requests(action.operation).size();
-        journey.tap(action.button);
-
-        QVERIFY(journey.waitUntil([&] { return service.requests(action.operation).size() == sent + 1; }));
-        QCOMPARE(service.requests(action.operation).last()[action.parameter], action.written + action.word);
-        letTheKeyboardFinish(journey);
-        expectNothingLeft(journey, action);
-        if (action.input == "commentText")
-            QCOMPARE(focusedText(), "");
-        QCOMPARE(service.requests(action.operation).size(), sent + 1);
+        takesTheWordOnce(kind, actions()[row], [&](Journey &journey) { journey.tap(actions()[row].button); });
     }
 
     // Without a tap: Return in a one-line input, Ctrl+Return in the compose bar, Space on a button that has
@@ -239,35 +220,22 @@ private slots:
         const Action &action = actions()[row == "Return" ? "joining a room" : "the wall's send"];
         // As a screen reader has it, from the start.
         QAccessible::setActive(row == "assistant");
-        demo::DemoService service;
-        Journey journey(service);
-        journey.keyboard().setKind(kind);
-        action.open(journey);
-        if (QTest::currentTestFailed())
-            return;
-
-        journey.fill(action.input, action.written);
-        journey.compose(action.word);
-        const qsizetype sent = service.requests(action.operation).size();
-        if (row == "Return") {
-            journey.press(Qt::Key_Return);
-        } else if (row == "Ctrl+Return") {
-            journey.press(Qt::Key_Return, Qt::ControlModifier);
-        } else if (row == "Space") {
-            journey.press(Qt::Key_Tab);
-            QCOMPARE(QGuiApplication::focusObject(), journey.item(action.button));
-            journey.press(Qt::Key_Space);
-        } else {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(journey.item(action.button));
-            QVERIFY(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        }
-
-        QVERIFY(journey.waitUntil([&] { return service.requests(action.operation).size() == sent + 1; }));
-        QCOMPARE(service.requests(action.operation).last()[action.parameter], action.written + action.word);
-        letTheKeyboardFinish(journey);
-        expectNothingLeft(journey, action);
-        QCOMPARE(service.requests(action.operation).size(), sent + 1);
+        takesTheWordOnce(kind, action, [&](Journey &journey) {
+            if (row == "Return") {
+                journey.press(Qt::Key_Return);
+            } else if (row == "Ctrl+Return") {
+                journey.press(Qt::Key_Return, Qt::ControlModifier);
+            } else if (row == "Space") {
+                journey.press(Qt::Key_Tab);
+                QCOMPARE(QGuiApplication::focusObject(), journey.item(action.button));
+                journey.press(Qt::Key_Space);
+            } else {
+                QAccessibleInterface *button =
+                    QAccessible::queryAccessibleInterface(journey.item(action.button));
+                QVERIFY(button && button->actionInterface());
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        });
     }
 
     // A tap on the title, or in the text to move its cursor: the word stays, committed or still composing.
@@ -343,6 +311,36 @@ private slots:
             journey.tap("commentText");
             spaceAfter("commentText", "안녕 한글");
         }
+    }
+
+private:
+    // Fills the action's input, composes its word on that kind of keyboard, and acts by `act`: the word goes
+    // out once, and nothing of it is left behind.
+    static void takesTheWordOnce(Kind kind, const Action &action, const std::function<void(Journey &)> &act)
+    {
+        demo::DemoService service;
+        Journey journey(service);
+        journey.keyboard().setKind(kind);
+        action.open(journey);
+        if (QTest::currentTestFailed())
+            return;
+
+        journey.fill(action.input, action.written);
+        journey.compose(action.word);
+        const qsizetype sent = service.requests(action.operation).size();
+        act(journey);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(journey.waitUntil([&] { return service.requests(action.operation).size() == sent + 1; }));
+        QCOMPARE(service.requests(action.operation).last()[action.parameter], action.written + action.word);
+        letTheKeyboardFinish(journey);
+        expectNothingLeft(journey, action);
+        if (action.input == "commentText") {
+            QCOMPARE(journey.value("commentText", "text"), "");
+            QCOMPARE(composingText(), "");
+        }
+        QCOMPARE(service.requests(action.operation).size(), sent + 1);
     }
 };
 
