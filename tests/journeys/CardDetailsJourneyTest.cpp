@@ -87,6 +87,14 @@ void addComment(demo::DemoService &service, const demo::Card &card, int number, 
     }
 }
 
+// Omar posts the card of the thread in the garden.
+demo::Card postThreadCard(demo::DemoService &service)
+{
+    service.call(demo::people::omar, "New_AddFeedback",
+                 {{"CourseKey", service.room(demo::rooms::garden).key}, {"input", threadCard}});
+    return service.card(threadCard);
+}
+
 // The rows that the list holds now, in sight or kept at hand.
 int rowsMade(const QQuickItem &list)
 {
@@ -375,10 +383,7 @@ private slots:
     {
         QFETCH(int, comments);
         demo::DemoService service;
-        const demo::Room garden = service.room(demo::rooms::garden);
-        service.call(demo::people::omar, "New_AddFeedback",
-                     {{"CourseKey", garden.key}, {"input", threadCard}});
-        const demo::Card card = service.card(threadCard);
+        const demo::Card card = postThreadCard(service);
         // The first few come with the card, and the rest with the thread's next refresh.
         const int first = std::min(comments, 10);
         for (int number = 1; number <= first; ++number)
@@ -440,10 +445,7 @@ private slots:
     {
         QFETCH(int, before);
         demo::DemoService service;
-        const demo::Room garden = service.room(demo::rooms::garden);
-        service.call(demo::people::omar, "New_AddFeedback",
-                     {{"CourseKey", garden.key}, {"input", threadCard}});
-        const demo::Card card = service.card(threadCard);
+        const demo::Card card = postThreadCard(service);
         const auto addComments = [&](int from, int to) {
             for (int number = from; number <= to; ++number)
                 service.call(demo::people::ana, "New_AddComment",
