@@ -137,13 +137,15 @@ const QMap<QString, Kind> &kinds()
 }
 
 // Each row of `rows` on each kind of keyboard, named "KIND: ROW".
-void addRowsOnEachKeyboard(const QStringList &rows)
+void addRowsOnEachKeyboard(const QStringList &rows, const QList<Kind> &only = {})
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("row");
     for (const auto &[name, kind] : kinds().asKeyValueRange()) {
-        for (const QString &row : rows)
-            QTest::newRow(qPrintable(name + ": " + row)) << kind << row;
+        for (const QString &row : rows) {
+            if (only.isEmpty() || only.contains(kind))
+                QTest::newRow(qPrintable(name + ": " + row)) << kind << row;
+        }
     }
 }
 
@@ -197,14 +199,23 @@ class ComposingJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void anActionTakesTheWordBeingComposed_data() { addRowsOnEachKeyboard(actions().keys()); }
-
-    void anActionTakesTheWordBeingComposed()
+    // Each action on each kind of keyboard, a function for each kind: a function of them all would outlast
+    // QtTest's watchdog on a slow build.
+    void anActionTakesTheWordBeingComposedOnHangul_data()
     {
-        QFETCH(Kind, kind);
-        QFETCH(QString, row);
-        takesTheWordOnce(kind, actions()[row], [&](Journey &journey) { journey.tap(actions()[row].button); });
+        addRowsOnEachKeyboard(actions().keys(), {Kind::Hangul});
     }
+    void anActionTakesTheWordBeingComposedOnHangul() { anActionTakesTheWordBeingComposed(); }
+    void anActionTakesTheWordBeingComposedOnADroppingEngine_data()
+    {
+        addRowsOnEachKeyboard(actions().keys(), {Kind::Dropping});
+    }
+    void anActionTakesTheWordBeingComposedOnADroppingEngine() { anActionTakesTheWordBeingComposed(); }
+    void anActionTakesTheWordBeingComposedOnAndroid_data()
+    {
+        addRowsOnEachKeyboard(actions().keys(), {Kind::Android});
+    }
+    void anActionTakesTheWordBeingComposedOnAndroid() { anActionTakesTheWordBeingComposed(); }
 
     // Without a tap: Return in a one-line input, Ctrl+Return in the compose bar, Space on a button that has
     // the focus, or an assistant's press.
@@ -314,6 +325,13 @@ private slots:
     }
 
 private:
+    static void anActionTakesTheWordBeingComposed()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, row);
+        takesTheWordOnce(kind, actions()[row], [&](Journey &journey) { journey.tap(actions()[row].button); });
+    }
+
     // Fills the action's input, composes its word on that kind of keyboard, and acts by `act`: the word goes
     // out once, and nothing of it is left behind.
     static void takesTheWordOnce(Kind kind, const Action &action, const std::function<void(Journey &)> &act)
