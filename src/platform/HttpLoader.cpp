@@ -13,6 +13,8 @@ namespace {
 
 constexpr qint64 SINK_BUFFER_SIZE = 1 << 20;
 
+int requestsUnderway = 0;
+
 struct Network : Service<Network>
 {
     QNetworkAccessManager manager;
@@ -150,6 +152,8 @@ void HttpLoader::load(const HttpRequest &request, Handler handler)
     m_handler = std::move(handler);
     m_sink = request.sink;
     m_reply = send(request);
+    m_isUnderway = true;
+    ++requestsUnderway;
 
     if (m_sink) {
         m_reply->setReadBufferSize(SINK_BUFFER_SIZE);
@@ -175,6 +179,8 @@ void HttpLoader::close()
 {
     m_idleTimer.stop();
     m_sink.reset();
+    if (std::exchange(m_isUnderway, false))
+        --requestsUnderway;
     if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
         reply->disconnect(this);
         if (reply->isRunning())
@@ -183,6 +189,11 @@ void HttpLoader::close()
     }
     // Last, since the handler may be all that keeps this loader's owner alive.
     const Handler dropped = std::exchange(m_handler, {});
+}
+
+int HttpLoader::underway()
+{
+    return requestsUnderway;
 }
 
 void HttpLoader::restartIdleTimer()

@@ -66,6 +66,8 @@ public:
     void load(const HttpRequest &request, Handler handler);
     void close();
     bool running() const { return !m_reply.isNull(); }
+    // How many requests of all loaders are out now, awaiting their answers.
+    static int underway();
 
 signals:
     void uploadProgress(qint64 sent, qint64 total);
@@ -80,6 +82,7 @@ private:
     std::shared_ptr<QIODevice> m_sink;
     Handler m_handler;
     Timer m_idleTimer;
+    bool m_isUnderway = false;
 };
 
 } // namespace platform

@@ -279,8 +279,7 @@ private slots:
         QVERIFY(test::eventually([] { return !isBusy(); }));
         QVERIFY2(client.showsToast(message()), qPrintable(shown(client).join(" | ")));
         service.start();
-        // Whatever the client reloads meanwhile has come.
-        QTest::qWait(300);
+        QVERIFY(answered());
         QCOMPARE(shown(client).join(" | "), message());
         QVERIFY(holds());
     }

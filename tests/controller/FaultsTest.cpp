@@ -527,7 +527,7 @@ private slots:
             QVERIFY2(test::waitUntil([&] { return service.requests(operation).size() > requests; }), kind);
             endIt(fault);
             if (fault == Fault::Malformed)
-                QTest::qWait(100);
+                QVERIFY2(answered(), kind);
             else
                 QVERIFY2(test::eventually([&] { return loggedFaults() > faults && !isBusy(); }), kind);
             QVERIFY2(!isBusy(), kind);
@@ -812,8 +812,7 @@ private slots:
         if (TOLD.contains(operation))
             messages << localeText(TOLD[operation]);
         service.release(operation);
-        // The held request is answered at once, on loopback.
-        QTest::qWait(300);
+        QVERIFY(answered());
 
         QVERIFY(test::eventually([] { return !isBusy(); }));
         QCOMPARE(scene(client), before);
@@ -999,8 +998,7 @@ private slots:
             const QString before = scene(client);
             const QStringList messages = shown(client);
             service.release(operation, demo::Calls::Next);
-            // The held reply is answered at once, on loopback.
-            QTest::qWait(300);
+            QVERIFY(answered(1));
             QCOMPARE(scene(client), before);
             QCOMPARE(shown(client), messages);
             QCOMPARE(spinner.isShown(), spinning);

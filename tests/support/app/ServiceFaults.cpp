@@ -17,6 +17,7 @@
 #include "model/vo/viewVO/login/PassRemindViewVO.h"
 #include "model/vo/viewVO/login/RegisterViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "platform/HttpLoader.h"
 #include "support/app/Client.h"
 
 using namespace std::chrono_literals;
@@ -91,6 +92,13 @@ int loggedFaults()
 bool isBusy()
 {
     return ApplicationModel::instance().isAppBusy();
+}
+
+bool answered(int held)
+{
+    // What a reply that has just been handled queued up may still send a request.
+    QCoreApplication::processEvents();
+    return test::waitUntil([held] { return platform::HttpLoader::underway() <= held; });
 }
 
 QString scene(const Client &client)

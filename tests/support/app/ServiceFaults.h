@@ -47,6 +47,9 @@ void forget(Client &client);
 // The faults that the service facade has logged so far.
 int loggedFaults();
 bool isBusy();
+// Lets the client take in every reply that is on its way, and those of whatever they lead it to ask, but for
+// the requests that the service still holds. False if more are still out after a generous while.
+[[nodiscard]] bool answered(int held = 0);
 
 // What the user sees once a late reply would have arrived: the screen, the room, the space, the card shown
 // and its comments, the wall's cards, the room's members as the members panel lists them, the user's own
