@@ -23,27 +23,10 @@
 
 namespace {
 
-// A push that names the card, as the phone delivers it: Android as text, iOS as an object.
-QJsonObject pushFor(const demo::Card &card)
-{
-    const QJsonObject target{{"courseId", QString::number(card.roomId)},
-                             {"courseKey", card.roomKey},
-                             {"medId", QString::number(card.mediaId)},
-                             {"feedId", QString::number(card.feedbackId)},
-                             {"pollId", QString::number(card.pollId)},
-                             {"coomKind", QString::number(card.wallKind)},
-                             {"groupId", card.spaceId}};
-    if (Journey::isIos())
-        return {{"aps", QJsonObject{{"data", target}, {"alert", "A new comment"}}}};
-    return {{"data", QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact))},
-            {"contentTitle", "Kamro"},
-            {"contentText", "A new comment"}};
-}
-
 // Maya, launched by a push about that card, which opens at once.
 void openFromPush(Journey &journey, const QString &cardText)
 {
-    fake<FakePush>().starter = pushFor(journey.service.card(cardText));
+    fake<FakePush>().starter = Journey::pushFor(journey.service.card(cardText));
     journey.storeSignIn();
     journey.start();
     QVERIFY(journey.reaches("CardDetailsView"));

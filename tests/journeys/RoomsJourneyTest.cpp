@@ -2,6 +2,7 @@
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "support/FakeClock.h"
+#include "support/FakePush.h"
 #include "support/app/ClientProcess.h"
 #include "support/view/Journey.h"
 
@@ -265,36 +266,61 @@ private slots:
 
     void aLinkToTheRunningClientOpensItsRoomAndNoOther_data()
     {
-        QTest::addColumn<bool>("isSignedIn");
+        QTest::addColumn<QString>("before"); // who is signed in as the client starts, if anybody
+        QTest::addColumn<bool>("signsOut");  // before it comes
+        QTest::addColumn<bool>("isPush");    // a push to the card, tapped, in place of a link to the room
         QTest::addColumn<QString>("linked");
+        QTest::addColumn<QString>("after"); // who signs in then, if anybody
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("signed in") << true << demo::rooms::physics << "";
-        QTest::newRow("signed out, until the sign-in") << false << demo::rooms::physics << "";
-        QTest::newRow("a room of others")
-            << true << demo::rooms::toJoin << "You are not a member of this room.";
+        const QString maya = demo::people::maya;
+        QTest::newRow("signed in") << maya << false << false << demo::rooms::physics << ""
+                                   << "";
+        QTest::newRow("signed out, until the sign-in")
+            << "" << false << false << demo::rooms::physics << maya << "";
+        QTest::newRow("a room of others") << maya << false << false << demo::rooms::toJoin << ""
+                                          << "You are not a member of this room.";
+        // Hers, tapped once she has signed out, and the next account to sign in.
+        QTest::newRow("a push of the last account")
+            << maya << true << true << demo::cards::text << demo::people::omar << "";
     }
 
     // A link that comes while the client runs opens its room at once, or as soon as somebody signs in; a
-    // room that the user taps afterwards is the one that opens.
+    // room that the user taps afterwards is the one that opens. A push is meant for its account alone.
     void aLinkToTheRunningClientOpensItsRoomAndNoOther()
     {
-        QFETCH(bool, isSignedIn);
+        QFETCH(QString, before);
+        QFETCH(bool, signsOut);
+        QFETCH(bool, isPush);
         QFETCH(QString, linked);
+        QFETCH(QString, after);
         QFETCH(QString, refusal);
         demo::DemoService service;
         Journey journey(service);
-        if (isSignedIn)
-            openRoomsList(journey);
-        else
-            journey.start();
+        if (!before.isEmpty())
+            journey.storeSignIn(before);
+        journey.start();
+        if (!before.isEmpty())
+            QVERIFY(journey.reaches("RoomsView"));
+        if (signsOut) {
+            journey.tap("isMenuOpened");
+            journey.tap("logout");
+            QVERIFY(journey.reaches("LoginView"));
+        }
 
-        journey.openLink(ClientProcess::linkTo(service.room(linked)));
-        if (!isSignedIn) {
-            journey.tap("goToLogin");
-            journey.fill("email", QString(demo::people::maya) + "\n");
+        if (isPush)
+            emit fake<FakePush>().broughtToForeground(Journey::pushFor(service.card(linked)));
+        else
+            journey.openLink(ClientProcess::linkTo(service.room(linked)));
+        if (!after.isEmpty()) {
+            if (journey.view() != "LoginView")
+                journey.tap("goToLogin");
+            journey.fill("email", after + "\n");
             journey.type(QString(demo::people::password) + "\n");
         }
-        if (refusal.isEmpty()) {
+        if (isPush) {
+            QVERIFY(journey.reaches("RoomsView"));
+            QCOMPARE(service.requests("Multi_First_getComments").size(), 0);
+        } else if (refusal.isEmpty()) {
             QVERIFY(journey.reaches("CardsView"));
             journey.settle();
             QCOMPARE(journey.value("title", "text"), linked);

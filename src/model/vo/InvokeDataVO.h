@@ -19,6 +19,9 @@ class InvokeDataVO : public BaseVO
     KIT_FIELD(double, groupId, setGroupId)
 
 public:
+    // A push is meant for the account that it was sent to; a link belongs to no account.
+    bool isFromPush = false;
+
     bool isCard() const { return m_medId != "0" || m_feedId != "0" || m_pollId != "0"; }
     bool getIsCurrentSpace(const RoomVO &room) const;
     bool getIsCurrentCard(const WallMessageVO *card) const;

@@ -5,6 +5,8 @@
 #include "view/UIUtil.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 // The whole application in its own window: start it as a Client, then use it as a Stage.
 //
@@ -27,4 +29,21 @@ public:
 
     static QString device() { return qEnvironmentVariable("KAMRO_TEST_DEVICE", "android"); }
     static bool isIos() { return device() == "ios"; }
+
+    // A push that names the card, as the phone delivers it: Android as text, iOS as an object.
+    static QJsonObject pushFor(const demo::Card &card)
+    {
+        const QJsonObject target{{"courseId", QString::number(card.roomId)},
+                                 {"courseKey", card.roomKey},
+                                 {"medId", QString::number(card.mediaId)},
+                                 {"feedId", QString::number(card.feedbackId)},
+                                 {"pollId", QString::number(card.pollId)},
+                                 {"coomKind", QString::number(card.wallKind)},
+                                 {"groupId", card.spaceId}};
+        if (isIos())
+            return {{"aps", QJsonObject{{"data", target}, {"alert", "A new comment"}}}};
+        return {{"data", QString::fromUtf8(QJsonDocument(target).toJson(QJsonDocument::Compact))},
+                {"contentTitle", "Kamro"},
+                {"contentText", "A new comment"}};
+    }
 };

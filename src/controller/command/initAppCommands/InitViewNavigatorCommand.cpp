@@ -69,9 +69,9 @@ void wire(const LoginModel &login, const RoomsModel &rooms, const WallModel &wal
     login.introViewVO()->loginStateEvent = login.loginViewVO()->navigationEvent();
     login.introViewVO()->registerStateEvent = login.registerViewVO()->navigationEvent();
     // A link that came while nobody was signed in opens once somebody is.
-    login.loginViewVO()->finishLoginEvent = OpenTargetCommand::orRoomsEvent();
+    login.loginViewVO()->finishLoginEvent = OpenTargetCommand::afterSignInEvent();
     login.loginViewVO()->passRemindEvent = login.passRemindViewVO()->navigationEvent();
-    login.registerViewVO()->finishLoginEvent = OpenTargetCommand::orRoomsEvent();
+    login.registerViewVO()->finishLoginEvent = OpenTargetCommand::afterSignInEvent();
 
     RoomListViewVO &roomList = *rooms.roomListViewVO();
     roomList.editRoomEvent = rooms.editRoomViewVO()->navigationEvent();

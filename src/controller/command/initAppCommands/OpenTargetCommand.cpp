@@ -15,6 +15,19 @@ kit::EventPtr OpenTargetCommand::orRoomsEvent()
                                                 RoomsModel::instance().roomListViewVO()->navigationEvent());
 }
 
+kit::EventPtr OpenTargetCommand::afterSignInEvent()
+{
+    return kit::commandEvent<OpenLinkTargetCommand>(
+        {}, nullptr, RoomsModel::instance().roomListViewVO()->navigationEvent());
+}
+
+void OpenLinkTargetCommand::execute()
+{
+    if (auto &target = ApplicationModel::instance().invokeData; target && target->isFromPush)
+        target.reset();
+    OpenTargetCommand::execute();
+}
+
 void OpenTargetCommand::execute()
 {
     ApplicationModel &application = ApplicationModel::instance();

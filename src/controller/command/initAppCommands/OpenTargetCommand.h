@@ -9,9 +9,18 @@
 class OpenTargetCommand : public BaseCommand
 {
 public:
-    // Where a start or a sign-in leads: the target's screen, or else the rooms list.
+    // Where a start leads: the target's screen, or else the rooms list.
     static kit::EventPtr orRoomsEvent();
+    // Where a sign-in through the forms leads. Whoever signs in may not be the one whom a push that came
+    // while nobody was signed in was meant for, so only a link opens then.
+    static kit::EventPtr afterSignInEvent();
 
+protected:
+    void execute() override;
+};
+
+class OpenLinkTargetCommand : public OpenTargetCommand
+{
 protected:
     void execute() override;
 };

@@ -27,6 +27,8 @@ std::shared_ptr<InvokeDataVO> readTarget(const QString &label, const QJsonObject
 {
     auto target = NotificationController::notificationHelper().getInvokeData(payload);
     Log::debug(label + (target ? target->toString() : ""));
+    if (target)
+        target->isFromPush = true;
     return target;
 }
 

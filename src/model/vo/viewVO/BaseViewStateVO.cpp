@@ -33,6 +33,8 @@ void BaseViewStateVO::logOut()
 {
     ApplicationModel &application = ApplicationModel::instance();
     application.endSession();
+    // Whatever a push or a link of this session named is no concern of whoever signs in next.
+    application.invokeData.reset();
     for (const auto &state : application.states)
         state->clearPersistData();
 

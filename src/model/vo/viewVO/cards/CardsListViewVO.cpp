@@ -182,6 +182,7 @@ void CardsListViewVO::clearPersistData()
 {
     needUpdate = true;
     previousRoom.reset();
+    target.reset();
     loadInfo.reset();
     setSelectedWallMessage(nullptr);
     m_drafts.clear();

@@ -201,6 +201,7 @@ void CardDetailStateVO::clearViewState()
 void CardDetailStateVO::clearPersistData()
 {
     needUpdate = true;
+    target.reset();
     loadCommentsInfo.reset();
     m_drafts.clear();
     setCommentMessage({});
