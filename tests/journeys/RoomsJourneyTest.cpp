@@ -122,21 +122,24 @@ private slots:
         QCOMPARE(service.requests("AddNewKamro").size(), 1);
     }
 
-    // A name of blanks is no name, for a new room as for one renamed; what was typed stays to be mended.
+    // A name of blanks, or of what draws as nothing, is no name, for a new room as for one renamed; what was
+    // typed stays to be mended.
     void aBlankNameIsRefusedWhenCreatingAndWhenRenaming()
     {
         demo::DemoService service;
         Journey journey(service);
         openRoomsList(journey);
         const auto refused = [&](const QString &operation) {
-            journey.fill("kamroName", "   ");
-            journey.tap("saveRoom");
-            QVERIFY(journey.sees("=" + localeText("EditRoomView.emptyKamroName")));
-            journey.screenshot("EditRoomView-blankName");
-            journey.tap("ok");
-            QCOMPARE(journey.value("kamroName", "text"), "   ");
-            QCOMPARE(journey.view(), "EditRoomView");
-            QVERIFY(service.requests(operation).isEmpty());
+            for (const QString name : {"   ", "\u200B", "\u3164\u3164", "\u2800 \u2800"}) {
+                journey.fill("kamroName", name);
+                journey.tap("saveRoom");
+                QVERIFY(journey.sees("=" + localeText("EditRoomView.emptyKamroName")));
+                journey.screenshot("EditRoomView-blankName");
+                journey.tap("ok");
+                QCOMPARE(journey.value("kamroName", "text"), name);
+                QCOMPARE(journey.view(), "EditRoomView");
+                QVERIFY(service.requests(operation).isEmpty());
+            }
         };
 
         journey.tap("forceShowGroupMenu");

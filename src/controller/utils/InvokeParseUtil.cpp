@@ -25,5 +25,6 @@ std::shared_ptr<InvokeDataVO> InvokeParseUtil::parseInvokeArgumentsNew(const QSt
     target->setCourseKey(roomKey.match(link).captured());
 
     LogUtil::logToFile("parseInvokeArgumentsNew " + target->toString());
-    return target;
+    // Rooms are loaded by their keys: a link without one names no room that could open.
+    return target->courseKey().isEmpty() ? nullptr : target;
 }

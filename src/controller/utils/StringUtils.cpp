@@ -30,6 +30,33 @@ QString StringUtils::escapeCarriageReturn(const QString &text)
     return text.trimmed().replace("\r\n", "\n").replace('\r', '\n').replace('\n', "\r\n");
 }
 
+bool StringUtils::isBlank(const QString &text)
+{
+    // Letters and symbols that fonts draw as nothing at all, and marks that only pick a variant.
+    const auto isInvisible = [](char32_t c) {
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 // Hangul fillers
+               || c == 0x2800                                           // Braille pattern blank
+               || c == 0x034F || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F)
+               || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+    };
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+            continue;
+        default:
+            if (!isInvisible(c))
+                return false;
+        }
+    }
+    return true;
+}
+
 QString StringUtils::getFileSizeString(double bytes)
 {
     const double kilobytes = bytes / 1024;

@@ -13,6 +13,9 @@ public:
     static QString getFileExtension(const QString &fileName, bool lowerCase = true);
     // Trimmed, with every line break as CR LF: the form in which the service gets a user's text.
     static QString escapeCarriageReturn(const QString &text);
+    // Whether the text would show nothing: it holds only blanks, controls, format characters such as the
+    // zero-width space, and the fillers and blank patterns that draw as nothing.
+    static bool isBlank(const QString &text);
     // "1.5 kb" or "2.0 mb", in steps of 1024.
     static QString getFileSizeString(double bytes);
 };

@@ -11,34 +11,41 @@ private slots:
     void findsTheRoomTheSpaceAndTheKey_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::addColumn<QStringList>("target"); // room id, space id, room key
+        QTest::addColumn<QStringList>("target"); // room id, space id, room key; none without a key
 
         QTest::newRow("six digits at most, in any case")
-            << "kamro://open?CourseID=1234567&GROUPID=7654321" << QStringList{"123456", "765432", ""};
+            << "kamro://open?CourseID=1234567&GROUPID=7654321&coursekey=Key41"
+            << QStringList{"123456", "765432", "key41"};
         QTest::newRow("inside a longer word")
-            << "kamro://mycourseid=5/ourgroupid=2" << QStringList{"5", "2", ""};
-        QTest::newRow("no digits") << "kamro://open?courseid=a1&groupid=" << QStringList{"", "0", ""};
-        QTest::newRow("no names") << "kamro://open" << QStringList{"0", "0", ""};
+            << "kamro://mycourseid=5/ourgroupid=2/thecoursekey=Key41" << QStringList{"5", "2", "key41"};
+        QTest::newRow("no digits") << "kamro://open?courseid=a1&groupid=&coursekey=Key41"
+                                   << QStringList{"", "0", "key41"};
+        QTest::newRow("no numbers") << "kamro://open?coursekey=Key41" << QStringList{"0", "0", "key41"};
         QTest::newRow("the key ends at a mark")
             << "kamro://open?courseKey=Ab-C&groupid=3" << QStringList{"0", "3", "ab-c"};
         QTest::newRow("or runs to the end") << "kamro://open?coursekey=a b" << QStringList{"0", "0", "a b"};
         QTest::newRow("an empty key is passed over")
             << "kamro://coursekey=&coursekey=|x&coursekey=Key7#z" << QStringList{"0", "0", "key7"};
-        QTest::newRow("a key with nothing after it") << "kamro://coursekey=" << QStringList{"0", "0", ""};
+        // A link that names no room, which no load could find.
+        QTest::newRow("no names") << "kamro://open" << QStringList{};
+        QTest::newRow("no key") << "kamro://open?courseid=12&groupid=2" << QStringList{};
+        QTest::newRow("a key with nothing after it") << "kamro://coursekey=" << QStringList{};
+        QTest::newRow("a key of marks alone") << "kamro://open?coursekey=&x" << QStringList{};
     }
 
     void findsTheRoomTheSpaceAndTheKey()
     {
         QFETCH(QString, link);
+        QFETCH(QStringList, target);
         const FakeDevice device;
 
-        const auto target = InvokeParseUtil::parseInvokeArgumentsNew(link);
-        QVERIFY(target);
-        QTEST((QStringList{target->courseId(), kit::toText(target->groupId()), target->courseKey()}),
-              "target");
-        QVERIFY(!target->isCard());
-        if (!target->courseKey().isEmpty())
-            QVERIFY(!Log::instance().logText().contains(target->courseKey(), Qt::CaseInsensitive));
+        const auto read = InvokeParseUtil::parseInvokeArgumentsNew(link);
+        QCOMPARE(bool(read), !target.isEmpty());
+        if (!read)
+            return;
+        QCOMPARE((QStringList{read->courseId(), kit::toText(read->groupId()), read->courseKey()}), target);
+        QVERIFY(!read->isCard());
+        QVERIFY(!Log::instance().logText().contains(read->courseKey(), Qt::CaseInsensitive));
     }
 
     void onlyALinkWithOneSchemeMarkIsRead()

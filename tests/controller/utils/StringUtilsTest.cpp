@@ -25,6 +25,15 @@ private slots:
         QCOMPARE(StringUtils::escapeCarriageReturn(" \na\rb\nc\r\n\nd\r\n "), "a\r\nb\r\nc\r\n\r\nd");
     }
 
+    void aTextOfWhatDrawsNothingIsBlank()
+    {
+        for (const QString text : {"", " \t\n", "\u00A0\u3000\u2003", "\u200B\u200D\u2060\uFEFF\u00AD",
+                                   "\u3164", "\u115F\u1160\uFFA0", "\u2800\u2800", "\uFE0F \u034F"})
+            QVERIFY2(StringUtils::isBlank(text), qPrintable(text.toUtf8().toHex(' ')));
+        for (const QString text : {"a", "  .", "\u200B\u05D0", "\u2801", "\U0001F331", "\u3164\uAC00", "_"})
+            QVERIFY2(!StringUtils::isBlank(text), qPrintable(text));
+    }
+
     void cardsAndUploadsShowSizesInTheirOwnSteps()
     {
         const std::tuple<double, QString, QString> sizes[] = {{0, "0.0 kb", "0.0 KB"},

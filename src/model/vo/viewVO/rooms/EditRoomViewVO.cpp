@@ -4,6 +4,7 @@
 #include "controller/command/room/PrepareEditRoomViewCommand.h"
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
+#include "controller/utils/StringUtils.h"
 #include "model/consts/enums/AppViewType.h"
 
 EditRoomViewVO::EditRoomViewVO()
@@ -32,7 +33,7 @@ bool EditRoomViewVO::isChanged() const
 
 void EditRoomViewVO::saveRoom()
 {
-    if (m_kamroName.trimmed().isEmpty())
+    if (StringUtils::isBlank(m_kamroName))
         PopupUtil::showAlert(localeText("EditRoomView.emptyKamroName"));
     else if (!m_selectedCategory)
         PopupUtil::showAlert(localeText("EditRoomView.emptyKamroCategory"));

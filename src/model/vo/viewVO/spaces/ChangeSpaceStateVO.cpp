@@ -2,6 +2,7 @@
 
 #include "controller/command/space/ChangeSpaceCommand.h"
 #include "controller/utils/PopupUtil.h"
+#include "controller/utils/StringUtils.h"
 #include "model/consts/enums/AppViewType.h"
 
 ChangeSpaceStateVO::ChangeSpaceStateVO()
@@ -10,7 +11,7 @@ ChangeSpaceStateVO::ChangeSpaceStateVO()
 
 void ChangeSpaceStateVO::saveSpace()
 {
-    if (m_space && !m_space->groupName().trimmed().isEmpty())
+    if (m_space && !StringUtils::isBlank(m_space->groupName()))
         send(kit::commandEvent<ChangeSpaceCommand>(m_space, backEvent()));
     else
         PopupUtil::showAlert(localeText("EditSpaceView.newGroupName"));
