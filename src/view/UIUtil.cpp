@@ -16,3 +16,9 @@ void UIUtil::commitWord()
 {
     QGuiApplication::inputMethod()->commit();
 }
+
+void UIUtil::hideKeyboard()
+{
+    commitWord();
+    QGuiApplication::inputMethod()->hide();
+}

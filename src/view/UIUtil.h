@@ -15,4 +15,6 @@ public:
     Q_INVOKABLE static QUrl urlOf(const QString &typeName);
     // Has the keyboard commit the word that it is composing into the focused input, before anything reads it.
     Q_INVOKABLE static void commitWord();
+    // Commits that word and closes a soft keyboard, leaving the focus where it is.
+    Q_INVOKABLE static void hideKeyboard();
 };

@@ -25,17 +25,23 @@ private slots:
             journey.screenshot("LoginView");
             journey.type("wrong\n");
 
-            QVERIFY(journey.waitUntil([&] { return !journey.toasts.isEmpty(); }));
+            // Refused, then dropped: each time the keyboard stays in the password, to mend it and try again.
+            QVERIFY(journey.waitUntil([&] { return journey.toasts.size() == 1; }));
             QCOMPARE(journey.value("password", "text"), "wrong");
-            journey.fill("password", demo::people::password);
-            journey.tap("runLoginViaKamro");
+            for (int i = 0; i < 5; ++i)
+                journey.press(Qt::Key_Backspace);
+            service.drop("Newer_CheckUserNew");
+            journey.type(QString(demo::people::password) + "\n");
+            QVERIFY(journey.waitUntil([&] { return journey.toasts.size() == 2; }));
+            QCOMPARE(journey.toasts.last(), localeText("Command.fail.connectionIssue"));
+            journey.press(Qt::Key_Return);
             QVERIFY(journey.reaches("RoomsView"));
         }
 
         Journey again(service, storage);
         again.start();
         QVERIFY(again.reaches("RoomsView"));
-        QCOMPARE(service.requests("Newer_CheckUserNew").size(), 2);
+        QCOMPARE(service.requests("Newer_CheckUserNew").size(), 3);
     }
 
     void registersByTheKeyboardAlone()

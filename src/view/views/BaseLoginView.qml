@@ -20,9 +20,10 @@ BaseView {
             social.cancel();
     }
 
-    // Takes the focus from the inputs, which closes a soft keyboard.
-    function dropFocus() {
-        bar.forceActiveFocus();
+    // Closes a soft keyboard while the form is sent. The input keeps the focus, so that a sign-in that fails
+    // can be mended at once.
+    function closeKeyboard() {
+        UIUtil.hideKeyboard();
     }
 
     bgColor: Theme.surface

@@ -8,7 +8,7 @@ BaseLoginView {
     required property LoginViewVO viewState
 
     function runLoginViaKamro() {
-        dropFocus();
+        closeKeyboard();
         viewState.runLoginViaKamro();
     }
 

@@ -8,7 +8,7 @@ BaseLoginView {
     required property RegisterViewVO viewState
 
     function runRegisterInKamro() {
-        dropFocus();
+        closeKeyboard();
         viewState.registerNewUser();
     }
 
