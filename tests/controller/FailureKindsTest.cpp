@@ -1,8 +1,10 @@
+#include "controller/AppViewNavigator.h"
 #include "controller/utils/PopupUtil.h"
 #include "model/model/LocaleModel.h"
 #include "model/model/RoomsModel.h"
 #include "model/model/WallModel.h"
 #include "model/vo/CategoryVO.h"
+#include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/AlertCardStateVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
@@ -10,6 +12,7 @@
 #include "model/vo/viewVO/rooms/EditRoomViewVO.h"
 #include "model/vo/viewVO/rooms/JoinRoomViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+#include "support/FakeRuntime.h"
 #include "support/app/Client.h"
 #include "support/app/ServiceFaults.h"
 
@@ -21,10 +24,11 @@ using namespace faults;
 
 // How the service lets the user down.
 enum class Failure {
-    Stopped, // down: no connection is made
-    Frozen,  // has the request, and says nothing until the client gives up
-    Refused, // answers with a refusal
-    Gone,    // what the user acts on was deleted behind the client's back
+    Stopped,      // down: no connection is made
+    Frozen,       // has the request, and says nothing until the client gives up
+    Refused,      // answers with a refusal
+    Gone,         // what the user acts on was deleted behind the client's back
+    PageNotFound, // something on the way answers 404 with a page of its own
 };
 
 using Action = std::function<void()>;
@@ -85,6 +89,17 @@ void postNote()
 {
     wall().setCardMessage(TYPED);
     wall().addTextCard();
+}
+
+bool shown(const BaseViewStateVO &screen)
+{
+    return AppViewNavigator::instance().activeState() == &screen;
+}
+
+// The screen that shows is that state's, and what the user wrote for what went is on the clipboard.
+Holds showsWithTyped(const BaseViewStateVO &screen)
+{
+    return [&screen] { return shown(screen) && fake<FakeRuntime>().clipboard == TYPED; };
 }
 
 // Its owner deletes it.
@@ -158,10 +173,35 @@ private slots:
                                        << nothing << connection << chessListed;
         QTest::newRow("leave, refused") << "UnRegisterToGroup" << Setup(atRooms) << leave << Failure::Refused
                                         << nothing << text("Command.fail.serverError") << chessListed;
+        // What the user wanted, however it came about.
+        const auto none = std::function<QString()>([] { return QString(); });
         QTest::newRow("leave, gone") << "UnRegisterToGroup" << Setup(atRooms) << leave << Failure::Gone
-                                     << deletesRoom(demo::rooms::chess, demo::people::omar)
-                                     << text("Command.roomDeleted")
+                                     << deletesRoom(demo::rooms::chess, demo::people::omar) << none
                                      << Holds([] { return !room(demo::rooms::chess); });
+        QTest::newRow("remove a room, gone") << "DeleteRoom" << Setup(atRooms) << Action([] {
+            roomsList().setEditingRoom(room(demo::rooms::bridge));
+            roomsList().removeEditingRoom();
+            confirm();
+        }) << Failure::Gone << deletesRoom(demo::rooms::bridge, demo::people::maya)
+                                             << text("Command.roomDeleted")
+                                             << Holds([] { return !room(demo::rooms::bridge); });
+
+        // Opened after it went.
+        QTest::newRow("open a room, gone")
+            << "GetCards" << Setup(atRooms)
+            << Action([] { roomsList().selectRoom(room(demo::rooms::chess).get()); }) << Failure::Gone
+            << deletesRoom(demo::rooms::chess, demo::people::omar) << text("Command.roomDeleted")
+            << Holds([] { return !room(demo::rooms::chess) && shown(roomsList()); });
+        QTest::newRow("open a card, gone")
+            << "Multi_First_getComments" << Setup(inGarden)
+            << Action([] { wall().goToCardDetails(card(demo::cards::text).get()); }) << Failure::Gone
+            << deletesTheNote() << text("Command.deleteCard")
+            << Holds([] { return !card(demo::cards::text) && shown(wall()); });
+        QTest::newRow("the members of a space, gone")
+            << "GetMembersListForRoom_Group" << Setup(inGarden) << Action([] { wall().loadUsers(); })
+            << Failure::Gone << deletesRoom(demo::rooms::garden, demo::people::maya)
+            << text("Command.roomDeleted")
+            << Holds([] { return !room(demo::rooms::garden) && shown(roomsList()); });
 
         const Holds nameKept([] { return roomEditor().kamroName() == TYPED; });
         QTest::newRow("create a room, stopped") << "AddNewKamro" << Setup(atNewRoom) << Action(createRoom)
@@ -182,11 +222,11 @@ private slots:
         QTest::newRow("post a card, refused")
             << "New_AddFeedback" << Setup(inGarden) << Action(postNote) << Failure::Refused << nothing
             << std::function<QString()>(quotedTyped) << noteKept;
-        // The room went while the user was on its wall.
+        // The room went while the user was on its wall, which gives way to the rooms list.
         QTest::newRow("post a card, gone")
             << "New_AddFeedback" << Setup(inGarden) << Action(postNote) << Failure::Gone
-            << deletesRoom(demo::rooms::garden, demo::people::maya) << text("Command.roomDeleted")
-            << Holds([] { return wall().cardMessage() == TYPED && !room(demo::rooms::garden); });
+            << deletesRoom(demo::rooms::garden, demo::people::maya) << text("Command.roomDeleted.textCopied")
+            << Holds([] { return showsWithTyped(roomsList())() && !room(demo::rooms::garden); });
 
         const Action saveNote([] {
             AlertCardStateVO &editor = *WallModel::instance().alertCardStateVO();
@@ -201,8 +241,9 @@ private slots:
                                               << Failure::Stopped << nothing << connection << editKept;
         QTest::newRow("edit a card, frozen") << "New_EditMessage" << Setup(editingNote) << saveNote
                                              << Failure::Frozen << nothing << connection << editKept;
+        const auto serverError = text("Command.fail.serverError");
         QTest::newRow("edit a card, refused") << "New_EditMessage" << Setup(editingNote) << saveNote
-                                              << Failure::Refused << nothing << connection << editKept;
+                                              << Failure::Refused << nothing << serverError << editKept;
         QTest::newRow("edit a card, gone")
             << "New_EditMessage" << Setup(editingNote) << saveNote << Failure::Gone << deletesTheNote()
             << text("Command.deleteCard") << Holds([=] { return editKept() && !card(demo::cards::text); });
@@ -215,6 +256,16 @@ private slots:
             });
         };
         const Holds noteGone([] { return !card(demo::cards::text); });
+        const Holds noteListed([] { return bool(card(demo::cards::text)); });
+        QTest::newRow("make a card private, refused")
+            << "PublicStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changePublicStatus)
+            << Failure::Refused << nothing << serverError << noteListed;
+        QTest::newRow("mute a card, refused")
+            << "ChangeMuteStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changeMuteStatus)
+            << Failure::Refused << nothing << serverError << noteListed;
+        QTest::newRow("mute a card, a page not found")
+            << "ChangeMuteStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changeMuteStatus)
+            << Failure::PageNotFound << nothing << serverError << noteListed;
         QTest::newRow("make a card private, gone")
             << "PublicStatus" << Setup(inGarden) << onTheNote(&CardsListViewVO::changePublicStatus)
             << Failure::Gone << deletesTheNote() << text("Command.deleteCard") << noteGone;
@@ -234,9 +285,11 @@ private slots:
                                          << nothing << std::function<QString()>(quotedTyped) << commentKept;
         QTest::newRow("comment, refused") << "New_AddComment" << atNote << comment << Failure::Refused
                                           << nothing << std::function<QString()>(quotedTyped) << commentKept;
+        // The details give way to the wall.
         QTest::newRow("comment, gone")
             << "New_AddComment" << atNote << comment << Failure::Gone << deletesTheNote()
-            << text("Command.deleteCard") << Holds([=] { return commentKept() && !card(demo::cards::text); });
+            << text("Command.deleteCard.textCopied")
+            << Holds([] { return showsWithTyped(wall())() && !card(demo::cards::text); });
     }
 
     void tellsWhatWentWrong()
@@ -269,6 +322,9 @@ private slots:
         case Failure::Gone:
             behind(service);
             break;
+        case Failure::PageNotFound:
+            service.fail(operation, 404, "<html><body>Not Found</body></html>");
+            break;
         }
         act();
         if (kind == Failure::Frozen) {
@@ -277,7 +333,8 @@ private slots:
         }
 
         QVERIFY(test::eventually([] { return !isBusy(); }));
-        QVERIFY2(client.showsToast(message()), qPrintable(shown(client).join(" | ")));
+        if (!message().isEmpty())
+            QVERIFY2(client.showsToast(message()), qPrintable(shown(client).join(" | ")));
         service.start();
         QVERIFY(answered());
         QCOMPARE(shown(client).join(" | "), message());

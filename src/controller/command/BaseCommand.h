@@ -28,16 +28,23 @@ protected:
     // what the user then needs to hear.
     void failFor(const kit::RestFault &fault, const QString &key);
 
-    // A fault handler that does failFor(). Called without a fault, it fails with the text.
-    auto failWith(const QString &key)
+    // A fault handler that hands the fault to `work`; called without one, as for a reply that is none, it
+    // hands it an empty fault.
+    auto failing(std::function<void(const kit::RestFault &)> work)
     {
-        const auto failing = handler([this, key](const kit::RestFault &fault) { failFor(fault, key); });
+        const auto failing = handler(std::move(work));
         return [failing](const auto &...event) {
             if constexpr (sizeof...(event) == 0)
                 failing(kit::RestFault{});
             else
                 failing(event.fault...);
         };
+    }
+
+    // A fault handler that does failFor(). Called without a fault, it fails with the text.
+    auto failWith(const QString &key)
+    {
+        return failing([this, key](const kit::RestFault &fault) { failFor(fault, key); });
     }
 
     // Whether completing still leads somewhere. A screen's request loses its way on once the user has left

@@ -35,8 +35,9 @@ struct RestFault
     }
     // No reply came, and the service may have had the request: a write may have been carried out.
     bool isLost() const { return isUnanswered() && !isUnsent(); }
-    // The service answered that what the call names no longer exists.
-    bool isGone() const { return code == "404"; }
+    // The service answered that what the call names no longer exists. Its refusals come as JSON objects, so
+    // a 404 page of anything on the way there, or a bare status, says nothing of that.
+    bool isGone() const { return code == "404" && content.isObject(); }
 };
 
 struct RestFaultEvent

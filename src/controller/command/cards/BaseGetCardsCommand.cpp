@@ -3,6 +3,7 @@
 #include "controller/utils/logger/Log.h"
 #include "controller/utils/parse/WallParseUtils.h"
 #include "model/model/RoomsModel.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
@@ -81,6 +82,16 @@ void BaseGetCardsCommand::updateBadge(RoomVO &room)
 
 void BaseGetCardsCommand::onFaultHandler(const kit::RestFault &fault)
 {
+    if (fault.isGone()) {
+        // A room that a link names need not be listed, nor selected yet.
+        const auto listed =
+            m_load.room ? m_load.room
+                        : RoomsModel::instance().roomListViewVO()->roomsCollection().find(
+                            [this](const RoomVO &room) { return room.courseKey() == m_load.courseKey; });
+        if (listed)
+            return failAsGone(*listed);
+        return fail(localeText("Command.roomDeleted"));
+    }
     const QString description = fault.content["Description"].toString();
     fail(description.isEmpty() ? localeText("Command.fail.connectionIssue") : description);
 }

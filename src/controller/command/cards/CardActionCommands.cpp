@@ -15,20 +15,16 @@ void CardActionCommand::execute()
 {
     RemoteCommand::execute();
     m_card = cardsListViewVO()->selectedWallMessage();
-    if (const auto room = selectedRoom(); room && m_card)
-        send(*room);
+    m_room = selectedRoom();
+    if (m_room && m_card)
+        send(*m_room);
     else
         fail();
 }
 
 kit::FaultHandler CardActionCommand::failUnlessGone()
 {
-    return handler([this](const kit::RestFaultEvent &event) {
-        if (const auto room = selectedRoom(); event.fault.isGone() && room)
-            failAsGone(*room, m_card->identity());
-        else
-            fail(localeText("Command.fail.connectionIssue"));
-    });
+    return failWithOrGone("Command.fail.serverError", m_room, m_card->identity());
 }
 
 void RemoveCardCommand::send(const RoomVO &room)
@@ -77,10 +73,11 @@ void ChangePublicStatusCommand::send(const RoomVO &room)
 
 void GetMuteStatusCommand::send(const RoomVO &room)
 {
-    service().getMuteStatus(room.courseKey(), *m_card, statusHandler(), handler([this] {
-                                m_card->setMuteStatus(-1);
-                                fail(localeText("Command.fail.connectionIssue"));
-                            }));
+    service().getMuteStatus(
+        room.courseKey(), *m_card, statusHandler(), failing([this](const kit::RestFault &fault) {
+            m_card->setMuteStatus(-1);
+            failForOrGone(fault, "Command.fail.serverError", m_room.get(), m_card->identity());
+        }));
 }
 
 kit::ResultHandler GetMuteStatusCommand::statusHandler()

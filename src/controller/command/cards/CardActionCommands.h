@@ -15,11 +15,13 @@ protected:
     void execute() final;
     virtual void send(const RoomVO &room) = 0;
 
-    // A fault handler that fails with the connection's text, unless another member deleted the card: it then
-    // leaves the wall, and the user is told that it was deleted.
+    // A fault handler that tells of the service's error, or of the connection when no reply came, unless
+    // another member deleted the card: it then leaves the wall, and the user is told that it was deleted.
     kit::FaultHandler failUnlessGone();
 
+    // What the command acts on, whatever is selected by the time the reply comes.
     std::shared_ptr<WallMessageVO> m_card;
+    std::shared_ptr<RoomVO> m_room;
 };
 
 class RemoveCardCommand : public CardActionCommand

@@ -99,18 +99,19 @@ QString BaseChangeCardCommand::sentText() const
 
 void BaseChangeCardCommand::onFaultHandler(const kit::RestFault &fault)
 {
-    if (failIfGone(fault))
+    if (fault.isGone() && failIfGone(fault, sentText()))
         return;
     keepIfLost(fault);
-    fail(localeText("Command.fail.connectionIssue"));
+    // A reply that came says what went wrong there; only with none is the connection to blame.
+    failFor(fault, "Command.fail.serverError");
 }
 
-bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault)
+bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault, const QString &unsent)
 {
     if (!fault.isGone() || !m_card || !m_room)
         return false;
     if (m_card->isNewMessage()) {
-        failAsGone(*m_room);
+        failAsGone(*m_room, unsent);
         return true;
     }
     // Only polls and tasks have a poll id, and they have no editor for an existing card.
@@ -180,11 +181,12 @@ void SaveCardCommand::onFaultHandler(const kit::RestFault &fault)
 
     // Back into the space where it was written, which keeps it until the wall shows that space again.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
-    if (m_room && m_space) {
-        wallModel().cardsListViewVO()->putBackUnsent(
-            CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_post, text);
-    }
-    if (failIfGone(fault))
+    CardsListViewVO &wall = *wallModel().cardsListViewVO();
+    if (m_room && m_space)
+        wall.putBackUnsent(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_post, text);
+    // With the room gone, its bar goes too: whatever it holds by now is kept.
+    const bool isShown = m_room && m_room == selectedRoom() && m_room->currentGroup() == m_space;
+    if (failIfGone(fault, isShown ? wall.cardMessage() : text))
         return;
     keepIfLost(fault);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));

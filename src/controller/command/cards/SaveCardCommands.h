@@ -44,8 +44,8 @@ protected:
     QString place() const;
     QString sentText() const;
     // Takes a card that the service says no longer exists, or a room, off the wall or the rooms list, and
-    // says so. False for any other fault.
-    bool failIfGone(const kit::RestFault &fault);
+    // says so, keeping the text of a new card that had nowhere to go. False for any other fault.
+    bool failIfGone(const kit::RestFault &fault, const QString &unsent);
     // Keeps a post that the service may have made without a reply, for the next post of the card to look for.
     void keepIfLost(const kit::RestFault &fault);
 

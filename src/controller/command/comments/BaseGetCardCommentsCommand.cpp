@@ -21,6 +21,11 @@ void BaseGetCardCommentsCommand::execute()
     send();
 }
 
+CardIdentity BaseGetCardCommentsCommand::requestedCard() const
+{
+    return {int(m_request->pollId), m_request->feedbackId, m_request->mediaId};
+}
+
 kit::Result BaseGetCardCommentsCommand::prepareCompleteData(const kit::Result &)
 {
     return kit::Data(state());

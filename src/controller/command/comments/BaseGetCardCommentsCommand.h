@@ -18,6 +18,8 @@ protected:
     // Sets the request's lastId from the comments held, and sends it.
     virtual void send() = 0;
     kit::Result prepareCompleteData(const kit::Result &) override;
+    // The card that the request names.
+    CardIdentity requestedCard() const;
 
     std::shared_ptr<LoadWallCommentsVo> m_request;
     std::shared_ptr<WallMessageVO> m_card; // null when a push asks for the card

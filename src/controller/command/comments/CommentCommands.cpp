@@ -64,8 +64,11 @@ void SaveCommentCommand::onFailure(const kit::RestFault &fault)
     // Back to the card that it was written for, ahead of what the user has typed there since.
     if (!m_place.isEmpty())
         state()->putBackUnsent(m_place, m_post, m_text);
+    // With the card gone, its bar goes too: whatever it holds by now is kept.
+    const auto details = state();
     if (fault.isGone())
-        return failAsGone(*m_room, m_card->identity());
+        return failAsGone(*m_room, m_card->identity(),
+                          details->selectedMessageVO() == m_card ? details->commentMessage() : m_text);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(m_text)}));
 }
 

@@ -69,9 +69,9 @@ void GetCardCommentsDefaultCommand::send()
         load.courseKey, load.mediaId, load.feedbackId, load.wallKind, load.pollId, load.lastId, load.getCard,
         load.getRoom, load.getSpaces,
         handler([this](const kit::RestResultEvent &reply) { onNewResultHandler(reply.result); }),
-        handler([this] {
+        failing([this](const kit::RestFault &fault) {
             m_request->clearNotificationState();
-            fail(localeText("Command.fail.connectionIssue"));
+            failForOrGone(fault, "Command.fail.connectionIssue", m_room.get(), requestedCard());
         }));
 }
 
@@ -152,7 +152,7 @@ void GetCardCommentsPackageCommand::send()
     service().getCommentListPackage(
         load.courseKey, load.mediaId, load.feedbackId, load.wallKind, load.pollId, load.lastId,
         handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
-        failWith("Command.fail.connectionIssue"));
+        failWithOrGone("Command.fail.connectionIssue", m_room, requestedCard()));
 }
 
 void GetCardCommentsPackageCommand::onResultHandler(const QJsonValue &reply)

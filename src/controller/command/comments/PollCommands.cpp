@@ -28,6 +28,7 @@ bool BasePollCommand::capture(const QString &failKey)
     RemoteCommand::execute();
     const auto details = state();
     m_card = details->selectedMessageVO();
+    m_room = selectedRoom();
     m_request = details->loadCommentsInfo;
     if (m_card && m_request)
         return true;
@@ -40,6 +41,11 @@ bool BasePollCommand::isShown() const
     // A reload may have put another object in the card's place.
     const auto shown = state()->selectedMessageVO();
     return shown && m_card && shown->uniqueId() == m_card->uniqueId();
+}
+
+kit::FaultHandler BasePollCommand::failWithCardGone(const QString &key)
+{
+    return failWithOrGone(key, m_room, m_card->identity());
 }
 
 void BasePollCommand::finish()
@@ -65,7 +71,7 @@ void CheckUserVotedCommand::execute()
                                      m_request->isPollVoted = voteId > 0;
                                      finish();
                                  }),
-                                 failWith("Command.fail.connectionIssue"));
+                                 failWithCardGone("Command.fail.connectionIssue"));
 }
 
 void GetPollAnswersCommand::execute()
@@ -78,7 +84,7 @@ void GetPollAnswersCommand::execute()
                                     syncAnswers(reply.result);
                                     finish();
                                 }),
-                                failWith("Command.fail.unableToLoadPollStatistics"));
+                                failWithCardGone("Command.fail.unableToLoadPollStatistics"));
 }
 
 void GetPollAnswersCommand::syncAnswers(const QJsonValue &reply)
@@ -125,7 +131,7 @@ void CheckAdminVotedCommand::execute()
                                          state()->setIsPollVoteState(true);
                                      onComplete(state());
                                  }),
-                                 failWith("Command.fail.connectionIssue"));
+                                 failWithCardGone("Command.fail.connectionIssue"));
 }
 
 void ChangeUserPollVoteCommand::execute()
@@ -157,5 +163,5 @@ void ChangeUserPollVoteCommand::send()
                                  }
                                  onComplete();
                              }),
-                             failWith("Command.fail.connectionIssue"));
+                             failWithOrGone("Command.fail.connectionIssue", m_room, m_card->identity()));
 }

@@ -19,8 +19,11 @@ protected:
     // Ends with the state, or quietly once the user has opened another card: the rest of a chain that opens
     // or refreshes the details is then not theirs.
     void finish();
+    // For a card that another member may have deleted meanwhile.
+    kit::FaultHandler failWithCardGone(const QString &key);
 
     std::shared_ptr<WallMessageVO> m_card;
+    std::shared_ptr<RoomVO> m_room;
     std::shared_ptr<LoadWallCommentsVo> m_request;
 };
 

@@ -40,11 +40,12 @@ void LeaveRoomCommand::execute()
         onComplete(data());
     });
     const auto onFault = handler([this](const kit::RestFaultEvent &event) {
-        if (event.fault.isGone()) {
-            takeRoomOffList();
-            return fail(localeText("Command.roomDeleted"));
-        }
-        failFor(event.fault, "Command.fail.serverError");
+        // A room that its owner deleted meanwhile is left all the same.
+        if (!event.fault.isGone())
+            return failFor(event.fault, "Command.fail.serverError");
+        takeRoomOffList();
+        stopEditingRoom();
+        onComplete(data());
     });
     service().leaveKamro(room(), onResult, onFault);
 }
@@ -59,11 +60,9 @@ void RemoveRoomCommand::execute()
         PopupUtil::showToast(localeText("Command.roomDeleted"));
         onComplete();
     });
-    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
-        if (!event.fault.isGone())
-            return failFor(event.fault, "Command.roomDeletingError");
-        takeRoomOffList();
-        fail(localeText("Command.roomDeleted"));
+    // A room that is already gone is as deleted as if this had done it.
+    const auto onFault = handler([this, onResult](const kit::RestFaultEvent &event) {
+        event.fault.isGone() ? onResult() : failFor(event.fault, "Command.roomDeletingError");
     });
     service().removeRoom(room(), onResult, onFault);
 }

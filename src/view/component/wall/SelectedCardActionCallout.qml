@@ -29,6 +29,11 @@ Callout {
     objectName: "cardActionCallout"
     title: Texts.get("SelectedCardActionCallout.title")
     onOpened: wall.getMuteStatus()
+    // A card that goes, as one that another member deleted does, takes its menu with it.
+    onCardChanged: {
+        if (!card)
+            close();
+    }
 
     MenuButtonSkin {
         objectName: "changeMuteStatus"
