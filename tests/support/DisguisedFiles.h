@@ -16,7 +16,8 @@ struct Download
 
 // Pages, vector pictures, playlists and XML that hide their kind behind padding, a byte-order mark or another
 // name, past what a look at a file's first few hundred bytes sees; kinds of text that a player, a client or
-// an interpreter takes; and text and XML that a viewer shows all the same.
+// an interpreter takes; and text and XML that a viewer shows all the same, the everyday kinds of text among
+// them.
 inline QList<Download> disguisedDownloads()
 {
     QList<Download> downloads;
