@@ -19,6 +19,11 @@ namespace {
 // padding.
 constexpr qint64 headSize = 64 * 1024;
 
+// Markup whose root belongs to no page is read on to this much at most to tell XML, at some 35 ms a
+// MiB. A document still open here is taken for text: a viewer that renders XML gets it only by a name or a
+// declaration of XML, and those are judged apart.
+constexpr qint64 xmlSize = 2 * 1024 * 1024;
+
 bool isAny(const QMimeType &type, std::initializer_list<const char *> names)
 {
     return std::ranges::any_of(names, [&](const char *name) { return type.inherits(name); });
@@ -50,19 +55,46 @@ bool reaches(const QMimeType &type)
                            "text/x-mrml", "audio/x-iriver-pla", "application/smil+xml", "audio/x-amzxml"});
 }
 
-bool isShown(const QMimeType &type)
+bool isOfFamily(const QMimeType &type, std::initializer_list<QStringView> families)
 {
-    static const QStringList families{"image/", "audio/", "video/", "application/vnd.oasis.opendocument.",
-                                      "application/vnd.openxmlformats-officedocument."};
-    const bool ofFamily = std::ranges::any_of(families, [&](const QString &family) {
+    return std::ranges::any_of(families, [&](QStringView family) {
         return type.name().startsWith(family)
                || std::ranges::any_of(type.allAncestors(),
                                       [&](const QString &name) { return name.startsWith(family); });
     });
-    // Plain text only: the kinds of text below it are scripts, markup, or pointers to a stream or a session
-    // that the desktop hands to the application that connects to them.
-    const bool isText = type.name() == u"text/plain";
-    return ofFamily || isText
+}
+
+bool isPlayed(const QMimeType &type)
+{
+    return isOfFamily(type, {u"audio/", u"video/"});
+}
+
+// The kinds of text that their viewer only shows: notes, tables, logs, patches, subtitles, mail, and the
+// source of compiled languages, which no interpreter takes. The other kinds of text are scripts, markup, or
+// pointers to a stream, a session or a download that the desktop hands to what connects to them, runs or
+// imports them, so each kind here is named by itself, and not with the kinds below it.
+bool isReadText(const QMimeType &type)
+{
+    static const QSet<QString> names{
+        // notes, tables and logs
+        "text/plain", "text/markdown", "text/x-readme", "text/x-changelog", "text/x-authors",
+        "text/x-copying", "text/x-credits", "text/x-install", "text/csv", "text/tab-separated-values",
+        "text/x-log",
+        // patches, subtitles and mail
+        "text/x-patch", "application/x-subrip", "text/vtt", "text/x-ssa", "text/x-microdvd",
+        "text/x-subviewer", "text/x-mpsub", "text/x-mpl2", "message/rfc822",
+        // sources
+        "text/x-csrc", "text/x-chdr", "text/x-c++src", "text/x-c++hdr", "text/x-objcsrc", "text/x-java",
+        "text/x-csharp", "text/x-go", "text/rust", "text/x-pascal", "text/x-fortran", "text/x-adasrc",
+        "text/x-dsrc", "text/x-vala", "text/x-kotlin"};
+    return names.contains(type.name());
+}
+
+bool isShown(const QMimeType &type)
+{
+    return isOfFamily(type, {u"image/", u"audio/", u"video/", u"application/vnd.oasis.opendocument.",
+                             u"application/vnd.openxmlformats-officedocument."})
+           || isReadText(type)
            || isAny(type, {"application/pdf", "application/rtf", "application/epub+zip", "application/msword",
                            "application/vnd.ms-excel", "application/vnd.ms-powerpoint", "application/zip",
                            "application/x-tar", "application/gzip", "application/x-bzip2", "application/x-xz",
@@ -70,16 +102,38 @@ bool isShown(const QMimeType &type)
                            "application/x-rar"});
 }
 
-// What a file starts with past a byte-order mark, blank space, comments, processing instructions and a
-// doctype, as a browser or a player sniffs it.
+// What a file starts with past its padding, comments, processing instructions and declarations, as a browser
+// or a player sniffs it.
 enum class Head {
-    Text,     // neither markup nor a playlist
-    Document, // the XML of a viewer's own type, a flat OpenDocument, whose root nothing else takes
-    Reaches,  // a page, a vector picture, a playlist, or other markup, which a browser renders by its root
+    Text,      // neither markup nor a playlist
+    Addresses, // lines of addresses, which a player takes for a playlist and a reader shows
+    Document,  // the XML of a viewer's own type, a flat OpenDocument, whose root nothing else takes
+    Reaches,   // a page, a vector picture, a playlist, or other markup, which a browser renders by its root
 };
 
-// A player takes lines for a playlist when the first that is no remark of '#' is an address, whatever the
-// file is named.
+// Browsers and the desktop look past blank space, NULs, and format characters such as a byte-order mark or a
+// zero-width space, for the mark that tells them the kind.
+QStringView pastPadding(QStringView text)
+{
+    const auto isPadding = [](QChar c) {
+        return c.isSpace() || c.isNull() || c.category() == QChar::Other_Format;
+    };
+    return text.sliced(std::ranges::find_if_not(text, isPadding) - text.begin());
+}
+
+// UTF-8, unless a byte-order mark names another encoding, or the head starts with an XML declaration in
+// UTF-16 or UTF-32 without one, which XML allows. NULs before anything else are padding of UTF-8.
+QStringDecoder decoderFor(const QByteArray &head)
+{
+    if (const auto marked = QStringConverter::encodingForData(head))
+        return QStringDecoder(*marked);
+    const auto wide = QStringConverter::encodingForData(head, u'<');
+    if (wide && QString(QStringDecoder(*wide)(head.left(20))).startsWith(u"<?xml"))
+        return QStringDecoder(*wide);
+    return QStringDecoder(QStringConverter::Utf8);
+}
+
+// A player takes lines for a playlist when the first that is no remark of '#' is an address.
 bool listsAddresses(QStringView text)
 {
     static const QRegularExpression address(R"(^[A-Za-z][A-Za-z0-9+.-]*://\S+$)");
@@ -116,24 +170,41 @@ bool isHtmlElement(const QString &name)
     return names.contains(name);
 }
 
-// Past blank space, comments, processing instructions and a doctype, to where the first element would be;
-// none when what is read says that a browser renders the file, or when the head ends inside one of them.
+// Whether an element of HTML or SVG opens anywhere in the text. A name with a prefix is one of XML's own.
+bool namesPageElement(QStringView text)
+{
+    static const QRegularExpression tag(R"(<([A-Za-z][A-Za-z0-9]*)(?=[\s/>]|$))");
+    for (const QRegularExpressionMatch &element : tag.globalMatch(text)) {
+        const QString name = element.captured(1).toLower();
+        if (name == u"svg" || isHtmlElement(name))
+            return true;
+    }
+    return false;
+}
+
+// Past padding, comments, character data, processing instructions and declarations, a doctype among them,
+// to where the first element would be; none when what is read says that a browser renders the file, or when
+// the head ends inside one of them.
 std::optional<QStringView> pastProlog(QStringView text)
 {
     static const QRegularExpression htmlDoctype(R"(^<!doctype\s+html[\s>])",
                                                 QRegularExpression::CaseInsensitiveOption);
+    const auto past = [](QStringView text, QStringView close, qsizetype from) {
+        const qsizetype end = text.indexOf(close, from);
+        return end < 0 ? end : end + close.size();
+    };
     while (true) {
-        text = text.trimmed();
+        text = pastPadding(text);
         qsizetype end = -1;
         if (text.startsWith(u"<!--")) {
-            end = text.indexOf(u"-->", 4);
-            end = end < 0 ? end : end + 3;
+            end = past(text, u"-->", 4);
+        } else if (text.startsWith(u"<![CDATA[")) {
+            end = past(text, u"]]>", 9);
         } else if (text.startsWith(u"<?")) {
             // A browser fetches the stylesheet that styles any XML.
             if (text.sliced(2).startsWith(u"xml-stylesheet"))
                 return std::nullopt;
-            end = text.indexOf(u"?>", 2);
-            end = end < 0 ? end : end + 2;
+            end = past(text, u"?>", 2);
         } else if (text.startsWith(u"<!doctype", Qt::CaseInsensitive)) {
             if (htmlDoctype.match(text).hasMatch())
                 return std::nullopt;
@@ -142,6 +213,8 @@ std::optional<QStringView> pastProlog(QStringView text)
             const qsizetype subset = text.indexOf(u'[');
             end = subset >= 0 && subset < close ? text.indexOf(u']', subset) : close;
             end = end < 0 ? end : text.indexOf(u'>', end) + 1;
+        } else if (text.startsWith(u"<!")) {
+            end = past(text, u">", 2);
         } else {
             return text;
         }
@@ -151,17 +224,50 @@ std::optional<QStringView> pastProlog(QStringView text)
     }
 }
 
-// Markup is judged as a browser judges it: by an element of HTML or SVG first, whatever follows, or by the
-// root of XML that is well-formed as far as it is read, which it renders by its namespace. A '<' and a
-// letter is not enough: "<bob@example.com> wrote:" starts with no element, and "<Ctrl>+C copies" with none
-// that a browser knows and no XML that it parses.
-Head judgeMarkup(QStringView start, bool isWhole)
+// Whether markup is well-formed XML, and whether its root is a flat OpenDocument's. Where the head ends
+// inside the document the rest of the file is read on: an end that comes too soon says nothing of what
+// follows, and a log of lines that start with a tag is no XML only at its end.
+struct Xml
 {
+    bool isWellFormed = false;
+    bool isDocument = false;
+};
+
+Xml readXml(QStringView start, QIODevice &rest, QStringDecoder &decoder)
+{
+    QXmlStreamReader xml;
+    xml.addData(start.toString());
+    std::optional<bool> isDocument; // known at the root
+    while (true) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && !isDocument)
+            isDocument = xml.namespaceUri() == u"urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+                         && xml.name() == u"document";
+        if (!xml.atEnd())
+            continue;
+        const QByteArray more =
+            xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && rest.pos() < xmlSize
+                ? rest.read(headSize)
+                : QByteArray();
+        if (more.isEmpty())
+            return {.isWellFormed = !xml.hasError(), .isDocument = isDocument.value_or(false)};
+        xml.addData(QString(decoder(more)));
+    }
+}
+
+// Markup is judged as a browser judges it. Its HTML parser takes "<!" and "<?" for the start of a comment,
+// and renders the page that follows however much text comes between. Past a prolog, an element of HTML or SVG
+// first makes a page whatever follows, and so does the root of well-formed XML, which a browser renders by
+// its namespace. A '<' and a letter is not enough: "<bob@example.com> wrote:" starts with no element, and
+// "<Ctrl>+C copies" with none that a browser knows and no XML that it parses.
+Head judgeMarkup(QStringView start, QIODevice &rest, QStringDecoder &decoder)
+{
+    if ((start.startsWith(u"<!") || start.startsWith(u"<?")) && namesPageElement(start))
+        return Head::Reaches;
     const std::optional<QStringView> body = pastProlog(start);
     if (!body)
         return Head::Reaches;
     if (body->isEmpty())
-        return isWhole ? Head::Text : Head::Reaches;
+        return rest.atEnd() ? Head::Text : Head::Reaches;
     static const QRegularExpression tag(R"(^<([A-Za-z_][\w.:-]*)(?:[\s/>]|$))");
     const QRegularExpressionMatch element = tag.match(*body);
     if (!element.hasMatch())
@@ -169,37 +275,25 @@ Head judgeMarkup(QStringView start, bool isWhole)
     const QString name = element.captured(1).section(u':', -1).toLower();
     if (name == u"svg" || isHtmlElement(name))
         return Head::Reaches;
-
-    QXmlStreamReader xml(start.toString());
-    std::optional<bool> isDocument; // known at the root
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && !isDocument)
-            isDocument = xml.namespaceUri() == u"urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-                         && xml.name() == u"document";
-    }
-    // What lies past the head may close what is open.
-    const bool isWellFormed =
-        !xml.hasError() || (!isWhole && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError);
-    if (!isWellFormed)
+    const Xml xml = readXml(start, rest, decoder);
+    if (!xml.isWellFormed)
         return Head::Text;
-    return isDocument.value_or(false) ? Head::Document : Head::Reaches;
+    return xml.isDocument ? Head::Document : Head::Reaches;
 }
 
-Head judge(const QByteArray &head, bool isWhole)
+// The head is what was read of the file, which the rest follows.
+Head judge(QStringView head, QIODevice &rest, QStringDecoder &decoder)
 {
-    // XML may be UTF-16 without a byte-order mark, known by its first '<'.
-    const auto encoding = QStringConverter::encodingForData(head, u'<');
-    const QString text = QStringDecoder(encoding.value_or(QStringConverter::Utf8)).decode(head);
-    const QStringView start = QStringView(text).trimmed();
+    const QStringView start = pastPadding(head);
     if (start.isEmpty())
         // What lies past the head is not judged, so it is not opened either.
-        return isWhole ? Head::Text : Head::Reaches;
+        return rest.atEnd() ? Head::Text : Head::Reaches;
     for (const QStringView mark : {u"#EXTM3U", u"#EXTM4U", u"#EXTINF", u"[playlist]", u"[Reference]"})
         if (start.startsWith(mark, Qt::CaseInsensitive))
             return Head::Reaches;
     if (listsAddresses(start))
-        return Head::Reaches;
-    return start.startsWith(u'<') ? judgeMarkup(start, isWhole) : Head::Text;
+        return Head::Addresses;
+    return start.startsWith(u'<') ? judgeMarkup(start, rest, decoder) : Head::Text;
 }
 
 } // namespace
@@ -215,21 +309,28 @@ bool ViewableFile::isViewable(const QString &path)
     QMimeType byContent = types.mimeTypeForData(head);
     if (runs(byName) || runs(byContent) || reaches(byName))
         return false;
-    switch (judge(head, file.atEnd())) {
+    QStringDecoder decoder = decoderFor(head);
+    const Head start = judge(QString(decoder(head)), file, decoder);
+    switch (start) {
     case Head::Reaches:
         return false;
     case Head::Document:
         return isShown(byName);
     case Head::Text:
+    case Head::Addresses:
         break;
     }
     // The registry takes text for a page or a playlist by a tag or a mark anywhere in its first few hundred
-    // bytes, but this one starts with none, and so no browser or player takes it for one.
-    if (byContent.inherits("text/plain") && reaches(byContent))
+    // bytes, but this one starts with none. The desktop takes a name's kind over that, and so no browser or
+    // player gets it; without a known extension the desktop hands it to one all the same.
+    if (!byName.isDefault() && byContent.inherits("text/plain") && reaches(byContent))
         byContent = types.mimeTypeForName("text/plain");
+    if (reaches(byContent))
+        return false;
     // The desktop takes the kind that the bytes show over the name's when it is a kind of that one, as a
     // stream pointer is a kind of plain text, and every kind is one of what has no known extension.
-    return !reaches(byContent) && isShown(byContent.inherits(byName.name()) ? byContent : byName);
+    const QMimeType &kind = byContent.inherits(byName.name()) ? byContent : byName;
+    return isShown(kind) && !(start == Head::Addresses && isPlayed(kind));
 }
 
 } // namespace platform

@@ -159,7 +159,7 @@ private slots:
         QTest::newRow("an OpenDocument text") << "minutes.odt" << zip << true << true;
         QTest::newRow("an Office document") << "minutes.docx" << zip << true << true;
         for (const auto &[what, name, content, isViewable] : test::disguisedDownloads())
-            QTest::newRow(what) << name << content << true << isViewable;
+            QTest::newRow(what.constData()) << name << content << true << isViewable;
     }
 
     void aDownloadThatCouldRunIsKeptButNotOpened()

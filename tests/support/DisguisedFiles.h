@@ -8,7 +8,7 @@ namespace test {
 // A downloaded file, and whether the phone may hand it to a viewer.
 struct Download
 {
-    const char *what;
+    QByteArray what;
     QString name;
     QByteArray content;
     bool isViewable;
@@ -16,9 +16,17 @@ struct Download
 
 // Pages, vector pictures, playlists and XML that hide their kind behind padding, a byte-order mark or another
 // name, past what a look at a file's first few hundred bytes sees; kinds of text that a player, a client or
-// an interpreter takes; and text and XML that a viewer shows all the same.
+// an interpreter takes; and text and XML that a viewer shows all the same, the everyday kinds of text among
+// them.
 inline QList<Download> disguisedDownloads()
 {
+    QList<Download> downloads;
+    // Each of these is judged once by its name and once, without an extension, by its bytes alone.
+    const auto namedAndNot = [&](const QByteArray &what, const QString &name, const QByteArray &content,
+                                 bool isViewable) {
+        downloads.append({what, name, content, isViewable});
+        downloads.append({what + " without an extension", name.section(u'.', 0, 0), content, isViewable});
+    };
     const QByteArray declaration = "<?xml version=\"1.0\"?>\n";
     const QByteArray comment = "<!--" + QByteArray(400, '=') + "-->\n";
     const QByteArray blankLines(300, '\n');
@@ -38,10 +46,15 @@ inline QList<Download> disguisedDownloads()
     const QByteArray videoPointer = "#.download.the.free.Google.Video.Player\nurl:https://example.org/seen\n";
     const QByteArray postScript = "%!PS-Adobe-3.0\n(/etc/passwd) (r) file\n";
     const QByteArray remote = "https://example.org/seen.mp3\n";
+    const QByteArray script = "<script>fetch('https://example.org/seen')</script>";
+    const QByteArray source = "#include <stdio.h>\n\nint main(void)\n{\n    puts(\"hi\");\n}\n";
+    const QByteArray log = "<INFO> service started\n<INFO> 3 rooms loaded\n<WARN> slow reply\n";
+    const QByteArray longLog = log.repeated(2000);
+    const QByteArray longRecords = "<records>" + QByteArray("<record/>").repeated(10000) + "</records>";
     const auto utf16 = [](QStringConverter::Encoding order, const QByteArray &text) {
         return QByteArray(QStringEncoder(order, QStringEncoder::Flag::WriteBom)(QString::fromUtf8(text)));
     };
-    return {
+    downloads = {
         {"an XHTML page behind a long comment", "page.xml",
          declaration + comment
              + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
@@ -89,11 +102,9 @@ inline QList<Download> disguisedDownloads()
         {"a PostScript", "poster.ps", postScript, false},
         {"an encapsulated PostScript", "logo.eps", "%!PS-Adobe-3.0 EPSF-3.0\n", false},
         {"a PostScript named as a PDF", "poster.pdf", postScript, false},
-        // Lines that are addresses make a playlist, with a header or without, whatever the name.
+        // Lines that are addresses make a playlist for a player, with a header or without.
         {"a playlist that starts with an entry", "live.mp3", "#EXTINF:-1,Radio\n" + remote, false},
         {"a bare list of addresses named as sound", "live2.mp3", remote + "https://example.org/two.mp3\n",
-         false},
-        {"a bare list of addresses after a remark named as text", "links.txt", "# tonight\n\n" + remote,
          false},
         {"a text that starts with an address in angle brackets", "reply.txt",
          "<bob@example.com> wrote:\n> See you at the beds.\n", true},
@@ -105,7 +116,34 @@ inline QList<Download> disguisedDownloads()
          false},
         {"a page whose first element is in capitals", "intro.txt", "<DIV class=x>Welcome</DIV>", false},
         {"well-formed XML of no viewer's type", "data", "<records><record/></records>", false},
+        {"a C source named as text", "hello.txt", source, true},
     };
+    // Kinds of text that a reader only shows, whatever their lines start with.
+    namedAndNot("Markdown notes", "garden.md", "# Garden\n\nSee [the plan](https://example.org/plan).\n",
+                true);
+    namedAndNot("a table", "beds.csv", "bed,crop,sown\nnorth,beans,2026-04-01\nsouth,peas,2026-04-02\n",
+                true);
+    namedAndNot("a log of tagged lines", "run.log", log, true);
+    namedAndNot("a log of tagged lines longer than is read", "long-run.log", longLog, true);
+    namedAndNot("a C source", "hello.c", source, true);
+    namedAndNot("a patch", "fix.patch",
+                "diff --git a/beds b/beds\n--- a/beds\n+++ b/beds\n@@ -1 +1 @@\n-beans\n+peas\n", true);
+    namedAndNot("subtitles", "film.srt", "1\n00:00:01,000 --> 00:00:03,000\nWelcome to the garden.\n", true);
+    namedAndNot("a mail saved as text", "mail.txt",
+                "From: Ann <ann@example.org>\nTo: Bob <bob@example.com>\nSubject: Beds\n\nSee you there.\n",
+                true);
+    namedAndNot("a list of links under a heading", "links.txt",
+                "# Links\n\n" + remote + "https://example.org/two\n", true);
+    // Markup that a browser renders as a page past whatever comes first, however the file is named.
+    namedAndNot("a script after a declaration of no kind", "bang.txt", "<!x>" + script, false);
+    namedAndNot("a script after a processing instruction and text", "pi.txt", "<?x?>Hello " + script, false);
+    namedAndNot("a script after character data", "cdata.txt", "<![CDATA[x]]>" + script, false);
+    namedAndNot("a page after NULs", "nul.txt", QByteArray(3, '\0') + page, false);
+    namedAndNot("a page after a zero-width space", "zero.txt", "\u200B" + page, false);
+    namedAndNot("well-formed XML of no viewer's type longer than is read", "records.txt", longRecords, false);
+    downloads.append({"a line of text before a tag without an extension", "howto",
+                      "To start a page, write <html> and then the rest.\n", false});
+    return downloads;
 }
 
 } // namespace test
