@@ -155,6 +155,17 @@ Card DemoService::card(const QString &text) const
     return found(m_world->card("text = ?", {text}), text);
 }
 
+int DemoService::written(const QString &email, const QString &text) const
+{
+    const int author = account(email).id;
+    return m_world->db
+        .value("SELECT (SELECT count(*) FROM cards WHERE author = ? AND text = ?)"
+               " + (SELECT count(*) FROM comments WHERE author = ? AND text = ?)"
+               " + (SELECT count(*) FROM rooms WHERE owner = ? AND name = ?)",
+               {author, text, author, text, author, text})
+        .toInt();
+}
+
 bool DemoService::isReachable(const QString &email) const
 {
     return m_world->push.reaches(account(email).id);

@@ -91,6 +91,8 @@ public:
     Account account(const QString &email) const;
     Room room(const QString &name) const;
     Card card(const QString &text) const; // the newest with that text or question
+    // How many cards, comments and rooms the user has written with that text, question or name.
+    int written(const QString &email, const QString &text) const;
 
     // Whether a device of that user is connected and has sent its token, so that a push would reach it.
     bool isReachable(const QString &email) const;

@@ -2,6 +2,7 @@
 
 #include "controller/utils/logger/Log.h"
 #include "controller/utils/parse/WallParseUtils.h"
+#include "kit/reflections/TransformerUtil.h"
 #include "model/model/RoomsModel.h"
 #include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
@@ -27,6 +28,7 @@ void BaseGetCardsCommand::execute()
     updateLoadVO(m_load);
     // Only a hard refresh leads to another room or space; the other loads follow the wall.
     m_destination = m_load.hardRefresh ? wall->chooseDestination() : wall->destination();
+    m_posts = UnansweredWrites::placeOf(CardsListViewVO::placeOf(m_load.courseId, m_load.cardGroupId));
 
     service().getWallCards(m_load.courseKey, m_load.cardGroupId, m_load.pageNumber, m_load.loadGroups,
                            m_load.loadRoom, handler([this](const kit::RestResultEvent &reply) {
@@ -67,6 +69,8 @@ void BaseGetCardsCommand::onResultHandler(const QJsonValue &reply)
 
     WallGroupVO &space = *room->currentGroup();
     WallParseUtils::syncCards(space, reply["Cards"], m_load);
+    if (m_load.pageNumber == LoadWallCardsVo::NEWEST_PAGE)
+        wall->settlePosts(m_posts, kit::TransformerUtil::createArray<WallMessageVO>(reply["Cards"]));
     room->updateGroupsOwner();
     Log::debug("updateBadge", space.groupId());
     updateBadge(*room);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/command/RemoteCommand.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/card/LoadWallCardsVo.h"
 
 class CardsListViewVO;
@@ -34,4 +35,6 @@ private:
     const QString m_logName;
     LoadWallCardsVo m_load;
     int m_destination = 0;
+    // Where the posts go that the newest page shows made or not, and whose they are.
+    UnansweredWrites::Place m_posts;
 };

@@ -63,45 +63,53 @@ bool BaseChangeCardCommand::preFault(const kit::Result &result)
 
 void BaseChangeCardCommand::post()
 {
-    m_unanswered = std::exchange(m_card->unansweredPost, std::nullopt);
-    m_isSettling = m_unanswered && m_unanswered->isRetriedAs(place(), sentText());
-    if (m_isSettling) {
-        const auto onResult = handler([this](const kit::RestResultEvent &reply) {
-            for (const QJsonValue row : reply.result["Cards"].toArray()) {
-                const auto card = kit::TransformerUtil::create<WallMessageVO>(row);
-                if (card && m_unanswered->isMadeAs(card->identity(), card->longDescription()))
-                    return onResultHandler(QJsonArray{row});
-            }
-            m_unanswered.reset();
-            post();
-        });
-        return service().getWallCards(m_room->courseKey(), m_space->groupId(), LoadWallCardsVo::NEWEST_PAGE,
-                                      0, 0, onResult, faultHandler());
-    }
+    m_place = UnansweredWrites::placeOf(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()));
+    const auto retried = repeated();
+    if (retried.isEmpty())
+        return send();
+    const auto onResult = handler([this](const kit::RestResultEvent &reply) { postRest(reply.result); });
+    service().getWallCards(m_room->courseKey(), m_space->groupId(), LoadWallCardsVo::NEWEST_PAGE, 0, 0,
+                           onResult, faultHandler());
+}
 
-    QList<CardIdentity> shown;
+QList<UnansweredWrites::Record> BaseChangeCardCommand::repeated() const
+{
+    return UnansweredWrites::instance().repeatedBy(m_place, Writing::ofCard(*m_card));
+}
+
+void BaseChangeCardCommand::postRest(const QJsonValue &newest)
+{
+    const auto retried = repeated();
+    const auto cards = kit::TransformerUtil::createArray<WallMessageVO>(newest["Cards"]);
+    const auto made = wallModel().cardsListViewVO()->settlePosts(m_place, cards);
+    for (const auto &record : made)
+        merge(*std::ranges::find(cards, record.madeAs, &WallMessageVO::uniqueId));
+
+    // What the user typed after posts that came back is sent, and so are those of them that were not made.
+    const QString text = Writing::ofCard(*m_card).text;
+    const QString rest = UnansweredWrites::withoutMade(text, retried, made);
+    if (rest.isEmpty())
+        return onComplete();
+    if (rest != text)
+        m_card->setDescription(rest);
+    send();
+}
+
+void BaseChangeCardCommand::send()
+{
+    QList<QString> shown;
     for (const auto &card : m_space->wallMessages())
-        shown << card->identity();
-    m_unanswered = {place(), sentText(), shown};
+        shown << card->uniqueId();
     saveNewContent();
-}
-
-QString BaseChangeCardCommand::place() const
-{
-    return CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId());
-}
-
-QString BaseChangeCardCommand::sentText() const
-{
-    return MessageType::POLL_TYPES.contains(m_card->type()) ? m_card->pollVO()->question()
-                                                            : m_card->description();
+    m_ticket = UnansweredWrites::instance().open(m_place, Writing::ofCard(*m_card), shown, m_draft);
 }
 
 void BaseChangeCardCommand::onFaultHandler(const kit::RestFault &fault)
 {
-    if (fault.isGone() && failIfGone(fault, sentText()))
+    if (isMadeDespite(fault))
+        return onComplete();
+    if (fault.isGone() && failIfGone(fault, Writing::ofCard(*m_card).text))
         return;
-    keepIfLost(fault);
     // A reply that came says what went wrong there; only with none is the connection to blame.
     failFor(fault, "Command.fail.serverError");
 }
@@ -119,16 +127,16 @@ bool BaseChangeCardCommand::failIfGone(const kit::RestFault &fault, const QStrin
     return true;
 }
 
-void BaseChangeCardCommand::keepIfLost(const kit::RestFault &fault)
+bool BaseChangeCardCommand::isMadeDespite(const kit::RestFault &fault)
 {
-    // A post that never reached the service was not made; the one that this run only looked for still may be.
-    if (m_unanswered && (fault.isLost() || (fault.isUnanswered() && m_isSettling)))
-        keepUnanswered();
-}
-
-void BaseChangeCardCommand::keepUnanswered()
-{
-    m_card->unansweredPost = m_unanswered;
+    UnansweredWrites &writes = UnansweredWrites::instance();
+    // A post that never reached the service was not made; one that only looked whether others were made
+    // leaves their records as they were.
+    if (!fault.isLost()) {
+        writes.close(m_ticket);
+        return false;
+    }
+    return writes.keepUnanswered(m_ticket);
 }
 
 void BaseChangeCardCommand::onResultHandler(const QJsonValue &reply)
@@ -142,7 +150,11 @@ void BaseChangeCardCommand::merge(const QJsonValue &reply)
     const auto card = kit::TransformerUtil::create<WallMessageVO>(reply.isArray() ? reply[0] : QJsonValue());
     if (!card || !m_space)
         return PopupUtil::showAlert(localeText("Command.AddFeedbackFault"));
+    merge(card);
+}
 
+void BaseChangeCardCommand::merge(const std::shared_ptr<WallMessageVO> &card)
+{
     kit::ObservableList<WallMessageVO> &cards = m_space->wallMessages();
     const auto known = std::ranges::find(cards, card->identity(), &WallMessageVO::identity);
     if (known != cards.end())
@@ -157,7 +169,7 @@ void SaveCardCommand::saveNewContent()
     m_savedGroupId = m_space->groupId();
     m_savedCardMessage = m_card->description();
     if (isQuickPost())
-        m_post = wallModel().cardsListViewVO()->numberPost();
+        m_draft = wallModel().cardsListViewVO()->numberPost();
     service().saveTextCard(m_savedCourseId, *m_card, m_savedGroupId, resultHandler(), faultHandler());
 }
 
@@ -166,29 +178,22 @@ bool SaveCardCommand::isQuickPost() const
     return m_card && !m_card->isAlert() && m_card->type() == MessageType::TEXT;
 }
 
-void SaveCardCommand::keepUnanswered()
-{
-    if (isQuickPost())
-        wallModel().cardsListViewVO()->unansweredPost = m_unanswered;
-    else
-        BaseChangeCardCommand::keepUnanswered();
-}
-
 void SaveCardCommand::onFaultHandler(const kit::RestFault &fault)
 {
     if (!isQuickPost())
         return BaseChangeCardCommand::onFaultHandler(fault);
+    if (isMadeDespite(fault))
+        return onComplete();
 
     // Back into the space where it was written, which keeps it until the wall shows that space again.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
     CardsListViewVO &wall = *wallModel().cardsListViewVO();
     if (m_room && m_space)
-        wall.putBackUnsent(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_post, text);
+        wall.putBackUnsent(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_draft, text);
     // With the room gone, its bar goes too: whatever it holds by now is kept.
     const bool isShown = m_room && m_room == selectedRoom() && m_room->currentGroup() == m_space;
     if (failIfGone(fault, isShown ? wall.cardMessage() : text))
         return;
-    keepIfLost(fault);
     fail(localeText("Command.AddCommentFaultWithMessage", {quoted(text)}));
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "controller/command/RemoteCommand.h"
-#include "model/vo/UnansweredWrite.h"
-#include "model/vo/card/CardIdentity.h"
+#include "model/model/UnansweredWrites.h"
 
 class BaseCardStateVO;
 class MessageChangeVO;
@@ -26,43 +25,50 @@ protected:
     virtual void saveNewContent() = 0;
     // Without a fault, for a save that could not start.
     virtual void onFaultHandler(const kit::RestFault &fault = {});
-    // Keeps m_unanswered where the next post of the card will look for it.
-    virtual void keepUnanswered();
     // Merges the card row that heads the reply, and completes.
     virtual void onResultHandler(const QJsonValue &reply);
 
     auto resultHandler()
     {
-        return handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); });
+        return handler([this](const kit::RestResultEvent &reply) {
+            UnansweredWrites::instance().close(m_ticket);
+            onResultHandler(reply.result);
+        });
     }
     auto faultHandler()
     {
         return handler([this](const kit::RestFaultEvent &event) { onFaultHandler(event.fault); });
     }
 
-    // Where a post of the card goes, and the text by which it shows there.
-    QString place() const;
-    QString sentText() const;
     // Takes a card that the service says no longer exists, or a room, off the wall or the rooms list, and
     // says so, keeping the text of a new card that had nowhere to go. False for any other fault.
     bool failIfGone(const kit::RestFault &fault, const QString &unsent);
-    // Keeps a post that the service may have made without a reply, for the next post of the card to look for.
-    void keepIfLost(const kit::RestFault &fault);
+    // Ends the post's record, or keeps it for the next load of the wall when the reply never came. Answers
+    // whether a load has shown the post made meanwhile, and so whether it succeeded after all.
+    bool isMadeDespite(const kit::RestFault &fault);
 
     // What is sent, and where; taken as the command starts.
     std::shared_ptr<MessageChangeVO> m_card;
     std::shared_ptr<RoomVO> m_room;
     std::shared_ptr<WallGroupVO> m_space;
 
-    // The post that this one repeats, or that it is, once it has gone out.
-    std::optional<UnansweredWrite<CardIdentity>> m_unanswered;
-    // Whether the service is asked whether that one was made, before this one goes out.
-    bool m_isSettling = false;
+    // Where a post goes, whose it is, and where its text comes back to if it fails: the compose bar's number
+    // of the post, or none.
+    UnansweredWrites::Place m_place;
+    int m_draft = 0;
+    // The post's record, once it has gone out.
+    int m_ticket = 0;
 
 private:
-    // Looks first whether a post of the card that had no reply was made, and posts it only if it was not.
+    // Looks first whether posts that this one repeats, or that head its text, were made despite their
+    // missing replies; posts only what they did not make.
     void post();
+    // The records of the posts whose replies never came that this one repeats, or that head its text.
+    QList<UnansweredWrites::Record> repeated() const;
+    void postRest(const QJsonValue &newest);
+    void send();
     void merge(const QJsonValue &reply);
+    void merge(const std::shared_ptr<WallMessageVO> &card);
 };
 
 // Posts a text card, from its editor or from the wall's compose bar, or saves the changed text of a card.
@@ -72,7 +78,6 @@ class SaveCardCommand : public BaseChangeCardCommand
 protected:
     void saveNewContent() override;
     void onFaultHandler(const kit::RestFault &fault = {}) override;
-    void keepUnanswered() override;
 
 private:
     bool isQuickPost() const;
@@ -80,8 +85,6 @@ private:
     QString m_savedCardMessage;
     QString m_savedCourseId;
     double m_savedGroupId = 0;
-    // The post's number, by which the failed posts of the compose bar keep their order.
-    int m_post = 0;
 };
 
 // Posts a link or a link to a shared document, or saves a link card's changed text and address.

@@ -1,5 +1,6 @@
 #include "controller/command/comments/BaseGetCardCommentsCommand.h"
 
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
@@ -16,6 +17,7 @@ void BaseGetCardCommentsCommand::execute()
     m_request = details->loadCommentsInfo;
     m_card = details->selectedMessageVO();
     m_room = selectedRoom();
+    m_writer = UnansweredWrites::signedInUser();
     if (!m_request || (!m_card && !m_request->getCard))
         return fail(localeText("Command.fail.NoSelectedCard"));
     send();

@@ -24,4 +24,6 @@ protected:
     std::shared_ptr<LoadWallCommentsVo> m_request;
     std::shared_ptr<WallMessageVO> m_card; // null when a push asks for the card
     std::shared_ptr<RoomVO> m_room;
+    // Whose comments a load shows made or not.
+    QString m_writer;
 };

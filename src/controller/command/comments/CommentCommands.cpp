@@ -2,6 +2,8 @@
 
 #include "controller/utils/StringUtils.h"
 #include "controller/utils/mixpanel/MixpanelUtil.h"
+#include "controller/utils/parse/CommentsParseUtils.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/model/WallModel.h"
 #include "model/vo/card/WallMessageVO.h"
 #include "model/vo/room/RoomVO.h"
@@ -33,17 +35,58 @@ void SaveCommentCommand::execute()
     m_text = StringUtils::escapeCarriageReturn(details->commentMessage());
     if (!m_card || !m_room)
         return onFailure();
-    m_place = CardDetailStateVO::placeOf(m_room->courseId(), *m_card);
+    m_where = CardDetailStateVO::placeOf(m_room->courseId(), *m_card);
+    m_writer = UnansweredWrites::placeOf(m_where);
     m_post = details->numberPost();
-
-    service().saveComment(
-        m_room->courseKey(), *m_card, m_text,
-        handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
-        handler([this](const kit::RestFaultEvent &event) {
-            WallModel::instance().setIsCommentSending(false);
-            onFailure(event.fault);
-        }));
     details->setCommentMessage({});
+
+    const auto retried = UnansweredWrites::instance().repeatedBy(m_writer, Writing::ofComment(m_text));
+    if (retried.isEmpty())
+        return send();
+    // Comments whose replies never came, at the head of the text, may have been made: the thread tells.
+    const auto load = m_card->getLoadCommentsVO();
+    service().getCommentMultiListDefault(
+        m_room->courseKey(), load->mediaId, load->feedbackId, load->wallKind, load->pollId, 0, 0, 0, 0,
+        handler([this, retried](const kit::RestResultEvent &reply) {
+            const auto made =
+                state()->settleComments(m_writer, CommentsParseUtils::comments(reply.result["Chat"]));
+            m_text = UnansweredWrites::withoutMade(m_text, retried, made);
+            if (!made.isEmpty())
+                showMade();
+            if (m_text.isEmpty())
+                return onComplete();
+            send();
+        }),
+        handler([this](const kit::RestFaultEvent &event) { onFailure(event.fault); }));
+}
+
+void SaveCommentCommand::send()
+{
+    QList<QString> shown;
+    for (const auto &comment : m_card->commentsCollection())
+        shown << kit::toText(comment->commentId());
+    service().saveComment(m_room->courseKey(), *m_card, m_text,
+                          handler([this](const kit::RestResultEvent &reply) {
+                              UnansweredWrites::instance().close(m_ticket);
+                              onResultHandler(reply.result);
+                          }),
+                          handler([this](const kit::RestFaultEvent &event) {
+                              WallModel::instance().setIsCommentSending(false);
+                              UnansweredWrites &writes = UnansweredWrites::instance();
+                              if (!event.fault.isLost())
+                                  writes.close(m_ticket);
+                              else if (writes.keepUnanswered(m_ticket))
+                                  return onComplete();
+                              onFailure(event.fault);
+                          }));
+    m_ticket = UnansweredWrites::instance().open(m_writer, Writing::ofComment(m_text), shown, m_post);
+}
+
+void SaveCommentCommand::showMade()
+{
+    const auto details = state();
+    if (details->selectedMessageVO() == m_card)
+        details->loadComments();
 }
 
 void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
@@ -53,17 +96,15 @@ void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
         return onFailure();
 
     MixpanelUtil::trackAddComment();
-    const auto details = state();
-    if (details->selectedMessageVO() == m_card)
-        details->loadComments();
+    showMade();
     onComplete();
 }
 
 void SaveCommentCommand::onFailure(const kit::RestFault &fault)
 {
     // Back to the card that it was written for, ahead of what the user has typed there since.
-    if (!m_place.isEmpty())
-        state()->putBackUnsent(m_place, m_post, m_text);
+    if (!m_where.isEmpty())
+        state()->putBackUnsent(m_where, m_post, m_text);
     // With the card gone, its bar goes too: whatever it holds by now is kept.
     const auto details = state();
     if (fault.isGone())

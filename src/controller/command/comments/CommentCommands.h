@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/command/RemoteCommand.h"
+#include "model/model/UnansweredWrites.h"
 
 class BaseCommentStateVO;
 class CardDetailStateVO;
@@ -15,7 +16,8 @@ protected:
 };
 
 // Posts the compose bar's text. The bar is emptied as the text goes out, and the text comes back to the card
-// where it was written if it fails.
+// where it was written if it fails. Comments whose replies never came are looked for first, and not sent
+// again when they were made.
 class SaveCommentCommand : public BaseCommentCommand
 {
 protected:
@@ -24,13 +26,19 @@ protected:
 
 private:
     std::shared_ptr<CardDetailStateVO> state() const;
+    void send();
+    // Reloads the thread, which then shows what was made, if it is still the one shown.
+    void showMade();
     void onResultHandler(const QJsonValue &reply);
     // Without a fault, for a reply that is no success, or a comment that could not be sent.
     void onFailure(const kit::RestFault &fault = {});
 
     QString m_text;
-    QString m_place;
+    QString m_where;
+    UnansweredWrites::Place m_writer;
     int m_post = 0;
+    // The comment's record, once it has gone out.
+    int m_ticket = 0;
 };
 
 // Gives a comment a new text, from its editor. Its spinner stays up until the details show again, unless the

@@ -97,6 +97,8 @@ void GetCardCommentsDefaultCommand::onNewResultHandler(const QJsonValue &reply)
         takeNewestPage(*card, comments);
     else
         CommentsParseUtils::appendNewer(card->commentsCollection(), comments);
+    if (m_room)
+        state()->settleComments({m_writer, CardDetailStateVO::placeOf(m_room->courseId(), *card)}, comments);
     markRead(room, *card);
     onComplete();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/collections/ObservableList.h"
-#include "model/vo/UnansweredWrite.h"
 
 #include <optional>
 
@@ -56,8 +55,9 @@ class IUpdateRoomObject : public virtual IEditingRoomObject
 public:
     virtual QString kamroName() const = 0;
     virtual std::shared_ptr<CategoryVO> selectedCategory() const = 0;
-    // The last new room sent from here that had no reply, by the ids of the rooms listed as it went out.
-    virtual std::optional<UnansweredWrite<QString>> &unansweredRoom() = 0;
+    // Numbers the editor's visits, each on a room of its own; a new room is saved as often as the user likes
+    // within one.
+    virtual int visit() const = 0;
 
 protected:
     ~IUpdateRoomObject() = default;

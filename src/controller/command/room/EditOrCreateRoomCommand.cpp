@@ -6,12 +6,7 @@
 #include "model/vo/CategoryVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
-namespace {
-
-// The rooms of the user's list are where a new room goes.
-const QString ROOMS_LIST = QStringLiteral("rooms");
-
-} // namespace
+using Record = UnansweredWrites::Record;
 
 void EditOrCreateRoomCommand::execute()
 {
@@ -21,28 +16,40 @@ void EditOrCreateRoomCommand::execute()
     m_room = m_editor->editingRoom();
     m_name = m_editor->kamroName();
     m_categoryId = m_editor->selectedCategory()->id();
+    m_writer = UnansweredWrites::placeOf(RoomListViewVO::PLACE);
     if (!isNew())
         return send();
 
     // A room sent before without a reply may have been made: the list tells, and then it is not made twice.
-    const auto unanswered = std::exchange(m_editor->unansweredRoom(), std::nullopt);
-    if (!unanswered || !unanswered->isRetriedAs(ROOMS_LIST, m_name))
+    // One sent from this visit under another name is the same room, which the user has renamed since.
+    const auto retried = repeated();
+    if (retried.isEmpty())
         return send();
-    service().getRooms(handler([this, unanswered](const kit::RestResultEvent &reply) {
-                           for (const QJsonValue row : reply.result.toArray()) {
-                               const auto room = kit::TransformerUtil::create<RoomVO>(row);
-                               if (room && unanswered->isMadeAs(room->courseId(), room->courseName())) {
-                                   MixpanelUtil::trackAddGroup();
-                                   return onSaved();
-                               }
-                           }
+    service().getRooms(handler([this, retried](const kit::RestResultEvent &reply) {
+                           const auto rooms = kit::TransformerUtil::createArray<RoomVO>(reply.result);
+                           const auto made = UnansweredWrites::instance().settle(m_writer, rooms);
+                           const auto mine = std::ranges::find_first_of(made, retried, {}, &Record::ticket,
+                                                                        &Record::ticket);
+                           if (mine == made.end())
+                               return send();
+                           MixpanelUtil::trackAddGroup();
+                           if (mine->writing == Writing::ofRoom(m_name))
+                               return onSaved();
+                           m_room = *std::ranges::find(rooms, mine->madeAs, &RoomVO::courseId);
                            send();
                        }),
-                       handler([this, unanswered](const kit::RestFaultEvent &event) {
-                           if (event.fault.isUnanswered())
-                               m_editor->unansweredRoom() = unanswered;
+                       handler([this](const kit::RestFaultEvent &event) {
                            failFor(event.fault, "Command.kamroAddingFault");
                        }));
+}
+
+QList<UnansweredWrites::Record> EditOrCreateRoomCommand::repeated() const
+{
+    QList<UnansweredWrites::Record> found;
+    for (const auto &record : UnansweredWrites::instance().unanswered(m_writer))
+        if (record.draft == m_editor->visit() || record.writing == Writing::ofRoom(m_name))
+            found << record;
+    return found;
 }
 
 bool EditOrCreateRoomCommand::isNew() const
@@ -55,19 +62,30 @@ void EditOrCreateRoomCommand::send()
     QList<QString> listed;
     for (const auto &room : m_editor->roomsCollection())
         listed << room->courseId();
+    if (isNew())
+        m_ticket =
+            UnansweredWrites::instance().open(m_writer, Writing::ofRoom(m_name), listed, m_editor->visit());
 
     const auto onResult = handler([this](const kit::RestResultEvent &reply) {
+        UnansweredWrites::instance().close(m_ticket);
         if (const bool isSaved = reply.result.toDouble() > 0; !isSaved)
             return fail(localeText(faultKey()));
         if (isNew())
             MixpanelUtil::trackAddGroup();
         onSaved();
     });
-    const auto onFault = handler([this, listed](const kit::RestFaultEvent &event) {
+    const auto onFault = handler([this](const kit::RestFaultEvent &event) {
         if (event.fault.isGone() && !isNew())
             return failAsGone(*m_room);
-        if (event.fault.isLost() && isNew())
-            m_editor->unansweredRoom() = {ROOMS_LIST, m_name, listed};
+        UnansweredWrites &writes = UnansweredWrites::instance();
+        if (!event.fault.isLost()) {
+            writes.close(m_ticket);
+        } else {
+            // The list shows what was made when it is next shown.
+            RoomsModel::instance().roomListViewVO()->forceRoomsRefreshing = true;
+            if (writes.keepUnanswered(m_ticket))
+                return onSaved();
+        }
         failFor(event.fault, faultKey());
     });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/command/RemoteCommand.h"
+#include "model/model/UnansweredWrites.h"
 
 class IUpdateRoomObject;
 
@@ -11,6 +12,8 @@ protected:
     void execute() override;
 
 private:
+    // The records of new rooms whose replies never came that this save repeats.
+    QList<UnansweredWrites::Record> repeated() const;
     bool isNew() const;
     void send();
     QString faultKey() const;
@@ -21,4 +24,7 @@ private:
     std::shared_ptr<RoomVO> m_room;
     QString m_name;
     QString m_categoryId;
+    UnansweredWrites::Place m_writer;
+    // The new room's record, once it has gone out.
+    int m_ticket = 0;
 };

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "model/vo/UnansweredWrite.h"
 #include "model/vo/UploadingFileVO.h"
-#include "model/vo/card/CardIdentity.h"
 #include "model/vo/card/poll/PollVO.h"
-
-#include <optional>
 
 class WallMessageVO;
 
@@ -52,7 +48,4 @@ public:
     QString localeType() const { return m_type; }
     // The picture of a card that is being changed, or the still of its video; empty for a new card.
     QString pictureLink() const;
-
-    // The last post of this new card that had no reply, by the cards of its space as it went out.
-    std::optional<UnansweredWrite<CardIdentity>> unansweredPost;
 };

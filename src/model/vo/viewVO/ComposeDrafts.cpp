@@ -18,6 +18,14 @@ QString joined(const std::map<int, QString> &posts)
     return texts.join("\r\n");
 }
 
+QString withoutLeadingBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
+}
+
 } // namespace
 
 QString ComposeDrafts::moveTo(const QString &place, const QString &shown)
@@ -39,6 +47,28 @@ QString ComposeDrafts::putBack(const QString &place, int post, const QString &te
     if (isShown)
         draft.text = shown;
     draft.text = withPost(draft, post, text);
+    return isShown ? draft.text : shown;
+}
+
+QString ComposeDrafts::takeBack(const QString &place, int post, const QString &shown)
+{
+    const auto found = m_drafts.find(place);
+    if (found == m_drafts.end() || !found->returned.contains(post))
+        return shown;
+    Draft &draft = *found;
+    const bool isShown = place == m_place;
+    if (isShown)
+        draft.text = shown;
+
+    const QString typed = withCrLf(draft.text);
+    const QString head = joined(draft.returned);
+    if (!typed.startsWith(head)) {
+        draft.returned.clear();
+        return shown;
+    }
+    draft.returned.erase(post);
+    const QString since = typed.mid(head.size());
+    draft.text = draft.returned.empty() ? withoutLeadingBlanks(since) : joined(draft.returned) + since;
     return isShown ? draft.text : shown;
 }
 

@@ -21,6 +21,10 @@ public:
     // Answers the bar's text `shown` with a failed post put back into it, when the post was written in the
     // current place; a post from elsewhere waits in its own place, and `shown` comes back as it was.
     QString putBack(const QString &place, int post, const QString &text, const QString &shown);
+    // Answers the bar's text `shown` without a post that came back and turned out to have been made: only
+    // what the user typed after it stays, in whichever place it waits. Text that the user has changed stays
+    // as it is.
+    QString takeBack(const QString &place, int post, const QString &shown);
     // For the next person to sign in.
     void clear();
 

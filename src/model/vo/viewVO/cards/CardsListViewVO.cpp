@@ -186,7 +186,6 @@ void CardsListViewVO::clearPersistData()
     loadInfo.reset();
     setSelectedWallMessage(nullptr);
     m_drafts.clear();
-    unansweredPost.reset();
     setCardMessage({});
     // A save that the sign-out silenced never answers, and the editors wait for none.
     WallModel::instance().setIsCommentSending(false);

@@ -2,6 +2,7 @@
 
 #include "controller/command/interfaces/UploadObjects.h"
 #include "model/consts/AppConst.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/card/LoadWallCardsVo.h"
 #include "model/vo/card/MessageChangeVO.h"
 #include "model/vo/space/WallGroupVO.h"
@@ -81,9 +82,12 @@ public:
     int numberPost() { return m_drafts.numberPost(); }
     // A post of the compose bar that failed goes back to the space where it was written.
     void putBackUnsent(const QString &place, int post, const QString &text);
-    // The last post of the compose bar that had no reply. The next post of the same text, in the same space,
-    // first looks whether it was made.
-    std::optional<UnansweredWrite<CardIdentity>> unansweredPost;
+    // A post that came back and turned out to have been made leaves the bar; what was typed after it stays.
+    void takeBackMade(const QString &place, int post);
+    // What a newest page of a space shows settles the posts that went there. Answers those that it shows
+    // made, which leave the compose bar.
+    QList<UnansweredWrites::Record> settlePosts(const UnansweredWrites::Place &place,
+                                                const kit::Items<WallMessageVO> &cards);
     // Takes a card that the service says no longer exists off every space of its room. A reload may have put
     // another object in its place, so it goes by its identity.
     static void takeGoneCard(RoomVO &room, const CardIdentity &card);

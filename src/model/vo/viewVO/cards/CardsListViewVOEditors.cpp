@@ -66,7 +66,6 @@ void CardsListViewVO::addTextCard()
     const auto buffer = MessageChangeVO::createFromType(MessageType::TEXT);
     buffer->setDescription(StringUtils::escapeCarriageReturn(m_cardMessage));
     buffer->setIsAlert(false);
-    buffer->unansweredPost = std::exchange(unansweredPost, std::nullopt);
     setCardMessage({});
 
     AlertCardStateVO &editor = *WallModel::instance().alertCardStateVO();
@@ -92,6 +91,20 @@ QString CardsListViewVO::placeOf(const QString &courseId, double groupId)
 void CardsListViewVO::putBackUnsent(const QString &place, int post, const QString &text)
 {
     setCardMessage(m_drafts.putBack(place, post, text, m_cardMessage));
+}
+
+void CardsListViewVO::takeBackMade(const QString &place, int post)
+{
+    setCardMessage(m_drafts.takeBack(place, post, m_cardMessage));
+}
+
+QList<UnansweredWrites::Record> CardsListViewVO::settlePosts(const UnansweredWrites::Place &place,
+                                                             const kit::Items<WallMessageVO> &cards)
+{
+    const auto made = UnansweredWrites::instance().settle(place, cards);
+    for (const auto &record : made)
+        takeBackMade(place.where, record.draft);
+    return made;
 }
 
 void CardsListViewVO::takeGoneCard(RoomVO &room, const CardIdentity &card)

@@ -104,6 +104,20 @@ void CardDetailStateVO::putBackUnsent(const QString &place, int post, const QStr
     setCommentMessage(m_drafts.putBack(place, post, text, m_commentMessage));
 }
 
+void CardDetailStateVO::takeBackMade(const QString &place, int post)
+{
+    setCommentMessage(m_drafts.takeBack(place, post, m_commentMessage));
+}
+
+QList<UnansweredWrites::Record> CardDetailStateVO::settleComments(const UnansweredWrites::Place &place,
+                                                                  const kit::Items<WallCommentVO> &comments)
+{
+    const auto made = UnansweredWrites::instance().settle(place, comments);
+    for (const auto &record : made)
+        takeBackMade(place.where, record.draft);
+    return made;
+}
+
 void CardDetailStateVO::changeComment(WallCommentVO *comment)
 {
     if (!comment)

@@ -2,6 +2,7 @@
 
 #include "controller/command/interfaces/ISilentControlObject.h"
 #include "controller/command/interfaces/UploadObjects.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/UploadingFileVO.h"
 #include "model/vo/comment/LoadWallCommentsVo.h"
 #include "model/vo/comment/WallCommentVO.h"
@@ -49,6 +50,13 @@ public:
     int numberPost() { return m_drafts.numberPost(); }
     // A comment that failed goes back to the card where it was written.
     void putBackUnsent(const QString &place, int post, const QString &text);
+    // A comment that came back and turned out to have been made leaves the bar; what was typed after it
+    // stays.
+    void takeBackMade(const QString &place, int post);
+    // What a load of a card's newest comments shows settles the comments that went there. Answers those that
+    // it shows made, which leave the compose bar.
+    QList<UnansweredWrites::Record> settleComments(const UnansweredWrites::Place &place,
+                                                   const kit::Items<WallCommentVO> &comments);
     Q_INVOKABLE void changeComment(WallCommentVO *comment);
     Q_INVOKABLE void uploadNewImage(bool fromGallery = true);
     Q_INVOKABLE void uploadNewVideo();

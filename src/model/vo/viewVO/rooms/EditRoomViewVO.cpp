@@ -15,8 +15,10 @@ EditRoomViewVO::EditRoomViewVO()
 void EditRoomViewVO::startEditing()
 {
     m_clearing.stop();
-    if (!editingRoom())
+    if (!editingRoom()) {
         resetEditingRoom();
+        ++m_visit;
+    }
     setKamroName(editingRoom()->courseName());
 }
 
@@ -51,14 +53,12 @@ void EditRoomViewVO::onInactive()
 void EditRoomViewVO::clearViewState()
 {
     releaseEditingRoom();
-    m_unansweredRoom.reset();
 }
 
 void EditRoomViewVO::clearPersistData()
 {
     BaseEditingRoomViewVO::clearPersistData();
     m_clearing.stop();
-    m_unansweredRoom.reset();
     setKamroName({});
     setSelectedCategory(nullptr);
 }

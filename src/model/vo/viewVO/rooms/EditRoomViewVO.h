@@ -29,7 +29,7 @@ public:
     void onInactive() override;
     void clearViewState() override;
 
-    std::optional<UnansweredWrite<QString>> &unansweredRoom() override { return m_unansweredRoom; }
+    int visit() const override { return m_visit; }
 
 protected:
     void clearPersistData() override;
@@ -39,5 +39,5 @@ private:
 
     platform::Timer m_clearing;
     ScreenRequest m_saving;
-    std::optional<UnansweredWrite<QString>> m_unansweredRoom;
+    int m_visit = 0;
 };

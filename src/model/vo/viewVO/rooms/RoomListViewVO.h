@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void removeEditingRoom();
     Q_INVOKABLE void leaveKamro();
 
+    // Where new rooms go, for the records of those whose replies never came.
+    static inline const QString PLACE = QStringLiteral("rooms");
     // Asks for a reload when the list is next shown.
     bool forceRoomsRefreshing = false;
 
