@@ -1,6 +1,7 @@
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "support/FakeClock.h"
+#include "support/app/ServiceFaults.h"
 #include "support/view/Journey.h"
 
 using namespace std::chrono_literals;
@@ -222,6 +223,15 @@ private slots:
             QVERIFY(holds(""));
             break;
         }
+        // A post from the compose bar and a comment go out without the spinner: what the user meant comes
+        // in time, and then nothing more once every reply on its way has come.
+        const auto isWritten = [&] {
+            return std::ranges::all_of(expected.asKeyValueRange(), [&](const auto &written) {
+                return service.written(demo::people::maya, written.first) == written.second;
+            });
+        };
+        QVERIFY(journey.waitUntil(isWritten));
+        QVERIFY(faults::answered());
         QVERIFY(idle());
         journey.settle();
 

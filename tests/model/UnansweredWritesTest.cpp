@@ -107,6 +107,30 @@ private slots:
         // Made or not, the load told, and the same post said again is sent.
         QVERIFY(writes.unanswered(place).isEmpty());
     }
+
+    // A refresh may answer while a retry looks whether its post was made, and end the post's record first:
+    // the retry still finds the post made, and so does not make it again.
+    void aRetryFindsWhatARefreshSettledMeanwhile()
+    {
+        AppFixture fixture;
+        ApplicationModel::instance().userInfo()->setKamroClientId("7");
+        UnansweredWrites &writes = UnansweredWrites::instance();
+        const auto place = UnansweredWrites::placeOf("12/0");
+        const Writing note = Writing::ofCard(*buffer(MessageType::TEXT, "Thanks!"));
+        QVERIFY(!writes.keepUnanswered(writes.open(place, note, {})));
+        QVERIFY(!writes.keepUnanswered(writes.open(place, note, {})));
+        const auto retried = writes.repeatedBy(place, note);
+        QCOMPARE(retried.size(), 2);
+
+        const kit::Items<WallMessageVO> newest{
+            rows::as<WallMessageVO>(rows::card({.id = 50, .text = "Thanks!"}))};
+        QCOMPARE(writes.settle(place, newest).size(), 1);
+        QVERIFY(writes.unanswered(place).isEmpty());
+        // One card stands for one of the two posts.
+        const auto made = UnansweredWrites::madeIn(retried, newest);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first().madeAs, newest.front()->uniqueId());
+    }
 };
 
 KAMRO_TEST(UnansweredWritesTest)

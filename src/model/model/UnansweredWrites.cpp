@@ -78,6 +78,33 @@ QString UnansweredWrites::withoutMade(QString text, const QList<Record> &repeate
     return text.trimmed();
 }
 
+QString UnansweredWrites::madeAs(const Record &record, const QList<Written> &shown,
+                                 const QSet<QString> &taken)
+{
+    for (const Written &written : shown) {
+        if (kit::toNumber(written.author) == kit::toNumber(record.place.user)
+            && written.writing == record.writing && !record.before.contains(written.id)
+            && !taken.contains(written.id))
+            return written.id;
+    }
+    return {};
+}
+
+QList<UnansweredWrites::Record> UnansweredWrites::madeIn(QList<Record> retried, const QList<Written> &shown)
+{
+    // Each of the user's things stands for one write at most: two posts of the same words made one.
+    QSet<QString> taken;
+    QList<Record> made;
+    for (Record &record : retried) {
+        record.madeAs = madeAs(record, shown, taken);
+        if (!record.madeAs.isEmpty()) {
+            taken << record.madeAs;
+            made << record;
+        }
+    }
+    return made;
+}
+
 QList<UnansweredWrites::Record> UnansweredWrites::settle(const Place &place, const QList<Written> &shown)
 {
     // Each of the user's things stands for one write at most: two posts of the same words made one.
@@ -85,15 +112,6 @@ QList<UnansweredWrites::Record> UnansweredWrites::settle(const Place &place, con
     for (const Record &record : std::as_const(m_records))
         if (record.place == place)
             taken << record.madeAs;
-    const auto madeAs = [&](const Record &record) {
-        for (const Written &written : shown) {
-            if (kit::toNumber(written.author) == kit::toNumber(place.user)
-                && written.writing == record.writing && !record.before.contains(written.id)
-                && !taken.contains(written.id))
-                return written.id;
-        }
-        return QString();
-    };
 
     QList<Record> made;
     for (auto record = m_records.begin(); record != m_records.end();) {
@@ -101,7 +119,7 @@ QList<UnansweredWrites::Record> UnansweredWrites::settle(const Place &place, con
             ++record;
             continue;
         }
-        record->madeAs = madeAs(*record);
+        record->madeAs = madeAs(*record, shown, taken);
         taken << record->madeAs;
         if (!record->madeAs.isEmpty())
             made << *record;

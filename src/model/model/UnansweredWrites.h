@@ -59,19 +59,36 @@ public:
     QList<Record> repeatedBy(const Place &place, const Writing &writing) const;
     // `text` without those of the `repeated` writes at its head that were `made`, and the blanks after them.
     static QString withoutMade(QString text, const QList<Record> &repeated, const QList<Record> &made);
+    // Which of `retried`, the records that a retry found as it began, `shown` shows made, with what each was
+    // made as. Another load may have settled them while the retry looked, so they are judged by what is shown
+    // and not by the records that are still kept.
+    static QList<Record> madeIn(QList<Record> retried, const QList<Written> &shown);
+    template<class T>
+    static QList<Record> madeIn(const QList<Record> &retried, const kit::Items<T> &items)
+    {
+        return madeIn(retried, writtenOf(items));
+    }
     // A load of `place` answered with what it shows: the writes that it shows made, and those whose reply
     // never came, end. Answers the records of those that it shows made.
     QList<Record> settle(const Place &place, const QList<Written> &shown);
     template<class T>
     QList<Record> settle(const Place &place, const kit::Items<T> &items)
     {
-        QList<Written> shown;
-        for (const auto &item : items)
-            shown << Written::of(*item);
-        return settle(place, shown);
+        return settle(place, writtenOf(items));
     }
 
 private:
+    template<class T>
+    static QList<Written> writtenOf(const kit::Items<T> &items)
+    {
+        QList<Written> shown;
+        for (const auto &item : items)
+            shown << Written::of(*item);
+        return shown;
+    }
+    // What `shown` shows the record made as, leaving out what stands for another write: empty for none.
+    static QString madeAs(const Record &record, const QList<Written> &shown, const QSet<QString> &taken);
+
     UnansweredWrites() = default;
 
     QList<Record> m_records;

@@ -67,7 +67,8 @@ void BaseChangeCardCommand::post()
     const auto retried = repeated();
     if (retried.isEmpty())
         return send();
-    const auto onResult = handler([this](const kit::RestResultEvent &reply) { postRest(reply.result); });
+    const auto onResult =
+        handler([this, retried](const kit::RestResultEvent &reply) { postRest(reply.result, retried); });
     service().getWallCards(m_room->courseKey(), m_space->groupId(), LoadWallCardsVo::NEWEST_PAGE, 0, 0,
                            onResult, faultHandler());
 }
@@ -77,11 +78,11 @@ QList<UnansweredWrites::Record> BaseChangeCardCommand::repeated() const
     return UnansweredWrites::instance().repeatedBy(m_place, Writing::ofCard(*m_card));
 }
 
-void BaseChangeCardCommand::postRest(const QJsonValue &newest)
+void BaseChangeCardCommand::postRest(const QJsonValue &newest, const QList<UnansweredWrites::Record> &retried)
 {
-    const auto retried = repeated();
     const auto cards = kit::TransformerUtil::createArray<WallMessageVO>(newest["Cards"]);
-    const auto made = wallModel().cardsListViewVO()->settlePosts(m_place, cards);
+    wallModel().cardsListViewVO()->settlePosts(m_place, cards);
+    const auto made = UnansweredWrites::madeIn(retried, cards);
     for (const auto &record : made)
         merge(*std::ranges::find(cards, record.madeAs, &WallMessageVO::uniqueId));
 

@@ -65,7 +65,7 @@ private:
     void post();
     // The records of the posts whose replies never came that this one repeats, or that head its text.
     QList<UnansweredWrites::Record> repeated() const;
-    void postRest(const QJsonValue &newest);
+    void postRest(const QJsonValue &newest, const QList<UnansweredWrites::Record> &retried);
     void send();
     void merge(const QJsonValue &reply);
     void merge(const std::shared_ptr<WallMessageVO> &card);

@@ -48,8 +48,9 @@ void SaveCommentCommand::execute()
     service().getCommentMultiListDefault(
         m_room->courseKey(), load->mediaId, load->feedbackId, load->wallKind, load->pollId, 0, 0, 0, 0,
         handler([this, retried](const kit::RestResultEvent &reply) {
-            const auto made =
-                state()->settleComments(m_writer, CommentsParseUtils::comments(reply.result["Chat"]));
+            const auto comments = CommentsParseUtils::comments(reply.result["Chat"]);
+            state()->settleComments(m_writer, comments);
+            const auto made = UnansweredWrites::madeIn(retried, comments);
             m_text = UnansweredWrites::withoutMade(m_text, retried, made);
             if (!made.isEmpty())
                 showMade();

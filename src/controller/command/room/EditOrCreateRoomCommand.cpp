@@ -27,9 +27,9 @@ void EditOrCreateRoomCommand::execute()
         return send();
     service().getRooms(handler([this, retried](const kit::RestResultEvent &reply) {
                            const auto rooms = kit::TransformerUtil::createArray<RoomVO>(reply.result);
-                           const auto made = UnansweredWrites::instance().settle(m_writer, rooms);
-                           const auto mine = std::ranges::find_first_of(made, retried, {}, &Record::ticket,
-                                                                        &Record::ticket);
+                           UnansweredWrites::instance().settle(m_writer, rooms);
+                           const auto made = UnansweredWrites::madeIn(retried, rooms);
+                           const auto mine = made.begin();
                            if (mine == made.end())
                                return send();
                            MixpanelUtil::trackAddGroup();
