@@ -129,19 +129,12 @@ const QMap<QString, Action> &actions()
 
 using Kind = ComposingKeyboard::Kind;
 
-const QMap<QString, Kind> &kinds()
-{
-    static const QMap<QString, Kind> kinds{
-        {"Hangul", Kind::Hangul}, {"dropping", Kind::Dropping}, {"Android", Kind::Android}};
-    return kinds;
-}
-
 // Each row of `rows` on each kind of keyboard, named "KIND: ROW".
 void addRowsOnEachKeyboard(const QStringList &rows, const QList<Kind> &only = {})
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("row");
-    for (const auto &[name, kind] : kinds().asKeyValueRange()) {
+    for (const auto &[name, kind] : ComposingKeyboard::kinds().asKeyValueRange()) {
         for (const QString &row : rows) {
             if (only.isEmpty() || only.contains(kind))
                 QTest::newRow(qPrintable(name + ": " + row)) << kind << row;
@@ -149,9 +142,10 @@ void addRowsOnEachKeyboard(const QStringList &rows, const QList<Kind> &only = {}
     }
 }
 
-// Whatever the keyboard still had to send has come: its late copies wait for nothing but the event loop.
+// Whatever the keyboard still had to send has come, however late, and the screen is at rest.
 void letTheKeyboardFinish(Journey &journey)
 {
+    QVERIFY(journey.waitUntil([&] { return journey.keyboard().hasSentAll(); }));
     journey.settle();
     QCoreApplication::processEvents();
 }
@@ -206,6 +200,11 @@ private slots:
         addRowsOnEachKeyboard(actions().keys(), {Kind::Hangul});
     }
     void anActionTakesTheWordBeingComposedOnHangul() { anActionTakesTheWordBeingComposed(); }
+    void anActionTakesTheWordBeingComposedOnSlowHangul_data()
+    {
+        addRowsOnEachKeyboard(actions().keys(), {Kind::SlowHangul});
+    }
+    void anActionTakesTheWordBeingComposedOnSlowHangul() { anActionTakesTheWordBeingComposed(); }
     void anActionTakesTheWordBeingComposedOnADroppingEngine_data()
     {
         addRowsOnEachKeyboard(actions().keys(), {Kind::Dropping});
