@@ -2,6 +2,7 @@
 
 #include "controller/utils/appUtil/ScreenSize.h"
 #include "view/ContentImageProvider.h"
+#include "view/component/LateCommitFilter.h"
 #include "view/component/picture/PictureProvider.h"
 #include "view/component/picture/ShapedImageProvider.h"
 
@@ -43,6 +44,9 @@ ViewEngine::ViewEngine()
     addImageProvider(ContentImageProvider::NAME, new ContentImageProvider);
     addImageProvider("picture", new PictureProvider(ScreenSize::runtimeDPI()));
     addImageProvider("shaped", new ShapedImageProvider(*this));
+
+    // Made now, so that it has followed the input method from the first word on. It lasts for the run.
+    LateCommitFilter::instance();
 
     setOutputWarningsToStandardError(false);
     connect(this, &QQmlEngine::warnings, this, &ViewEngine::report);

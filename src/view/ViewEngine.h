@@ -1,7 +1,5 @@
 #pragma once
 
-#include "view/component/LateCommitFilter.h"
-
 #include <QQmlEngine>
 
 // A QML engine that knows the application's types, pictures and fonts, and keeps its inputs from the input
@@ -19,6 +17,4 @@ signals:
 
 private:
     void report(const QList<QQmlError> &warnings);
-
-    LateCommitFilter m_lateCommits;
 };

@@ -1,5 +1,7 @@
 #include "view/component/KeyBlocker.h"
 
+#include "view/component/LateCommitFilter.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -8,7 +10,6 @@
 KeyBlocker::~KeyBlocker()
 {
     setActive(false);
-    stopFiltering();
 }
 
 void KeyBlocker::setActive(bool isActive)
@@ -17,53 +18,29 @@ void KeyBlocker::setActive(bool isActive)
         return;
     if (isActive) {
         QGuiApplication::inputMethod()->commit();
-        m_copy = {};
         // On the application, as shortcuts are asked of the focused item before its window sees the key, and
         // an input method sends what it composes straight to the focused object.
-        if (!m_isFiltering)
-            QCoreApplication::instance()->installEventFilter(this);
-        m_isFiltering = true;
-        m_isActive = true;
+        QCoreApplication::instance()->installEventFilter(this);
     } else {
         // Still blocked: on Android the reset commits the word at once. The Hangul engine commits it later,
-        // and is watched for as long as it may take.
+        // and the late-commit filter drops it then, however late that is.
         QGuiApplication::inputMethod()->reset();
-        m_isActive = false;
-        m_copy.expectWhatIsComposed();
-        if (!m_copy.isExpected())
-            stopFiltering();
+        QCoreApplication::instance()->removeEventFilter(this);
+        LateCommitFilter::instance().expectWhatIsComposed();
     }
+    m_isActive = isActive;
     emit activeChanged();
 }
 
-void KeyBlocker::stopFiltering()
-{
-    if (m_isFiltering)
-        QCoreApplication::instance()->removeEventFilter(this);
-    m_isFiltering = false;
-}
-
 bool KeyBlocker::eventFilter(QObject *, QEvent *event)
-{
-    if (m_isActive)
-        return block(event);
-    if (event->type() != QEvent::InputMethod)
-        return false;
-    // Once no copy is to come, what the input method sends is the user's again.
-    const bool isCopy = m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
-    if (!m_copy.isExpected())
-        stopFiltering();
-    return isCopy;
-}
-
-bool KeyBlocker::block(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: // taken, so that no shortcut is looked for
         event->accept();
         return true;
     case QEvent::InputMethod:
-        m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
+        // Taken before the late-commit filter sees it, which must still know what is composed meanwhile.
+        LateCommitFilter::instance().follow(static_cast<const QInputMethodEvent &>(*event));
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

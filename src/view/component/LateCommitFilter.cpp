@@ -1,6 +1,7 @@
 #include "view/component/LateCommitFilter.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 
 LateCommitFilter::LateCommitFilter()
@@ -16,8 +17,19 @@ LateCommitFilter::~LateCommitFilter()
 
 bool LateCommitFilter::eventFilter(QObject *, QEvent *event)
 {
-    return event->type() == QEvent::InputMethod
-           && m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
+    switch (event->type()) {
+    case QEvent::InputMethod:
+        return m_copy.follow(static_cast<const QInputMethodEvent &>(*event));
+    case QEvent::KeyPress:
+        // A key for an input goes through the input method first; a key for anything else goes round it, and
+        // may come before the copy.
+        if (m_copy.isExpected()
+            && QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool())
+            m_copy.followKey();
+        return false;
+    default:
+        return false;
+    }
 }
 
 #include "moc_LateCommitFilter.cpp"

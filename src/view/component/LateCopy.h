@@ -1,30 +1,31 @@
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QStringList>
+#include <QString>
 
 class QInputMethodEvent;
 
-// Follows what the input method sends, for the words that it may commit once more, late. IBus's Hangul engine
+// Follows what the input method sends, for the word that it may commit once more, late. IBus's Hangul engine
 // commits the word that it is composing whenever it is reset, by D-Bus, so the copy comes after whatever the
 // application did meanwhile: after Qt's own copy when Qt commits, and after the application has read and
-// emptied its input. It comes before anything that the user types next, as the engine takes each request in
-// turn.
+// emptied its input, however long a loaded machine takes. It comes before anything that the user types next,
+// as the engine takes each request in turn; so no clock tells a copy from the user's next word, and only the
+// user's next input ends the wait for it.
 class LateCopy
 {
 public:
-    // Whether `event` is an expected copy: it commits an expected word and nothing else. Each copy comes
-    // once. Any other event tells what is composed, and a word that was being composed, committed as a whole,
-    // may have a copy to come.
+    // Whether `event` is the expected copy: it commits the expected word and nothing else. A copy comes once.
+    // Any other event that shows or commits something is the user's, and ends the wait; a word that was being
+    // composed, committed as a whole, may then have a copy to come.
     bool follow(const QInputMethodEvent &event);
-    // Looks out for a copy of the word being composed too: the input method is being reset.
+    // A key that went through the input method, which took it after every copy that it had to send.
+    void followKey() { m_expected.clear(); }
+    // Looks out for a copy of the word being composed: the input method is being reset.
     void expectWhatIsComposed();
-    bool isExpected() const { return !m_words.isEmpty() && !m_deadline.hasExpired(); }
+    bool isExpected() const { return !m_expected.isEmpty(); }
 
 private:
-    void expect(const QString &word);
-
     QString m_composing;
-    QStringList m_words;
-    QDeadlineTimer m_deadline;
+    // Empty while no copy is to come. The user's next input ends each wait, and a reset or a commit then
+    // starts the next, so one word at most is awaited.
+    QString m_expected;
 };

@@ -2,8 +2,11 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTest>
 #include <QTimer>
 #include <QtGui/private/qinputmethod_p.h>
+
+using namespace std::chrono_literals;
 
 ComposingKeyboard::ComposingKeyboard(Kind kind)
     : m_kind(kind)
@@ -14,6 +17,22 @@ ComposingKeyboard::ComposingKeyboard(Kind kind)
 ComposingKeyboard::~ComposingKeyboard()
 {
     QInputMethodPrivate::get(QGuiApplication::inputMethod())->testContext = nullptr;
+}
+
+const QMap<QString, ComposingKeyboard::Kind> &ComposingKeyboard::kinds()
+{
+    static const QMap<QString, Kind> kinds{{"Hangul", Kind::Hangul},
+                                           {"slow Hangul", Kind::SlowHangul},
+                                           {"dropping", Kind::Dropping},
+                                           {"Android", Kind::Android}};
+    return kinds;
+}
+
+void ComposingKeyboard::addKindColumn()
+{
+    QTest::addColumn<Kind>("kind");
+    for (const auto &[name, kind] : kinds().asKeyValueRange())
+        QTest::newRow(qPrintable(name)) << kind;
 }
 
 namespace {
@@ -40,12 +59,18 @@ void ComposingKeyboard::compose(const QString &word)
     send(word, {});
 }
 
+void ComposingKeyboard::takeKey()
+{
+    if (takesText(QGuiApplication::focusObject()))
+        sendLateCommits();
+}
+
 void ComposingKeyboard::commit()
 {
     const QString word = std::exchange(m_word, {});
     if (!word.isEmpty())
         send({}, word);
-    if (m_kind == Kind::Hangul && !word.isEmpty())
+    if ((m_kind == Kind::Hangul || m_kind == Kind::SlowHangul) && !word.isEmpty())
         commitLater(word);
 }
 
@@ -56,6 +81,7 @@ void ComposingKeyboard::reset()
         return;
     switch (m_kind) {
     case Kind::Hangul:
+    case Kind::SlowHangul:
         commitLater(word);
         break;
     case Kind::Dropping:
@@ -69,7 +95,7 @@ void ComposingKeyboard::reset()
 void ComposingKeyboard::commitLater(const QString &word)
 {
     m_late << word;
-    QTimer::singleShot(0, this, [this] { sendLateCommits(); });
+    QTimer::singleShot(m_kind == Kind::SlowHangul ? LATE_BY : 0ms, this, [this] { sendLateCommits(); });
 }
 
 void ComposingKeyboard::sendLateCommits()

@@ -331,6 +331,8 @@ void Stage::compose(const QString &word)
 void Stage::type(const QString &text)
 {
     for (const char32_t character : text.toUcs4()) {
+        if (m_keyboard)
+            m_keyboard->takeKey();
         const Qt::Key key = character == '\n' ? Qt::Key_Return : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, m_window.get(), key, QString::fromUcs4(&character, 1), {});
     }
@@ -338,6 +340,8 @@ void Stage::type(const QString &text)
 
 void Stage::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    if (m_keyboard)
+        m_keyboard->takeKey();
     QTest::keyClick(m_window.get(), key, modifiers);
 }
 
