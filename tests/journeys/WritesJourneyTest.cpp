@@ -22,6 +22,8 @@ struct Write
     std::function<void(Journey &)> refresh;
     // Comes back to where the user writes, after that.
     std::function<void(Journey &)> writeAgain = [](Journey &) {};
+    // Leaves the screen and comes back to it, with no time passing; none where the refresh does that.
+    std::function<void(Journey &)> showAgain = {};
 };
 
 void openGarden(Journey &journey)
@@ -45,6 +47,14 @@ const Write POST{
                      {{"CourseKey", service.room(demo::rooms::garden).key}, {"input", text}});
     },
     [](Journey &) { fake<FakeClock>().advance(16s); },
+    [](Journey &) {},
+    // Into a new note's editor, and back.
+    [](Journey &journey) {
+        journey.tap("addNoteInited");
+        QVERIFY(journey.reaches("EditCardView"));
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
+    },
 };
 
 const Write COMMENT{
@@ -61,6 +71,13 @@ const Write COMMENT{
                      service.card(demo::cards::text).variables({{"input", text}}));
     },
     [](Journey &) { fake<FakeClock>().advance(6s); },
+    [](Journey &) {},
+    [](Journey &journey) {
+        journey.pressBack();
+        QVERIFY(journey.reaches("CardsView"));
+        journey.tap(QString("=") + demo::cards::text);
+        QVERIFY(journey.reaches("CardDetailsView"));
+    },
 };
 
 void openNewRoom(Journey &journey)
@@ -108,6 +125,7 @@ enum class Then {
     TextAdded,      // the user adds to what came back, and sends
     SentAgain,      // the user sends what came back
     Refreshed,      // the screen loads again
+    ShownAgain,     // the user leaves the screen and comes back
 };
 
 // How many of the user's cards, comments and rooms the service holds, by their text.
@@ -153,8 +171,13 @@ private slots:
                 << write << Outcome::NotMade << Then::SentAgain << Counts{{said, 1}};
             row("made, and settled by a refresh")
                 << write << Outcome::Made << Then::Refreshed << Counts{{said, 1}};
+            if (write->showAgain)
+                row("made, and shown again")
+                    << write << Outcome::Made << Then::ShownAgain << Counts{{said, 1}};
         }
     }
+
+    void cleanup() { faults::holdRefreshes(false); }
 
     void eachMessageMeantIsMadeOnce()
     {
@@ -165,6 +188,8 @@ private slots:
         const QString said = "Thanks! טוב";
         const QString added = "See you at nine";
 
+        // Shown again before any refresh of the screen could come.
+        faults::holdRefreshes(then == Then::ShownAgain);
         demo::DemoService service;
         Journey journey(service);
         const QString field = write->open(journey, service);
@@ -214,6 +239,11 @@ private slots:
             break;
         case Then::SentAgain:
             journey.tap(write->send);
+            break;
+        case Then::ShownAgain:
+            write->showAgain(journey);
+            QVERIFY(journey.sees("=" + said));
+            QVERIFY(holds(""));
             break;
         case Then::Refreshed:
             write->refresh(journey);

@@ -3,7 +3,9 @@
 #include "controller/command/cards/GetCardsCommands.h"
 #include "controller/utils/logger/Log.h"
 #include "model/model/RoomsModel.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/InvokeDataVO.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
 
@@ -23,6 +25,14 @@ void PrepareCardsListCommand::execute()
     if (const auto target = std::exchange(wall->target, nullptr)) {
         wall->needUpdate = true;
         wall->loadInfo = LoadWallCardsVo::getFromInvokeData(*target);
+    }
+
+    // A post whose reply never came may have been made: the wall shows whether, before the user says it
+    // again.
+    if (const auto room = selectedRoom(); room && !wall->needUpdate) {
+        const QString place = CardsListViewVO::placeOf(room->courseId(), room->currentGroup()->groupId());
+        wall->needUpdate =
+            !UnansweredWrites::instance().unanswered(UnansweredWrites::placeOf(place)).isEmpty();
     }
 
     m_isLoading = wall->needUpdate;

@@ -4,9 +4,11 @@
 #include "controller/command/comments/PollCommands.h"
 #include "controller/utils/logger/Log.h"
 #include "kit/corecommands/SequenceCommand.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/model/WallModel.h"
 #include "model/vo/InvokeDataVO.h"
 #include "model/vo/card/WallMessageVO.h"
+#include "model/vo/room/RoomVO.h"
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 
@@ -30,6 +32,15 @@ void PrepareCardDetailsCommand::execute()
                 std::make_shared<LoadWallCommentsVo>(QString(), QString(), 0, 0, 0, 0, 0);
         details->loadCommentsInfo->getFromInvokeData(target.get());
         details->loadCommentsInfo->calculateLastId = false;
+    }
+
+    // As on the wall, a comment whose reply never came may have been made.
+    const auto room = selectedRoom();
+    const auto card = details->selectedMessageVO();
+    if (room && card && !details->needUpdate) {
+        const QString place = CardDetailStateVO::placeOf(room->courseId(), *card);
+        details->needUpdate =
+            !UnansweredWrites::instance().unanswered(UnansweredWrites::placeOf(place)).isEmpty();
     }
 
     if (!details->needUpdate || !details->loadCommentsInfo)
