@@ -47,6 +47,64 @@ bool hasRoom(demo::DemoService &service, const QString &name)
     }
 }
 
+// A screen that a user writes on, and how they reach it from the start.
+struct Editor
+{
+    std::function<void(Journey &)> open;
+    QString view;
+    QString field;
+};
+
+void inGarden(Journey &journey)
+{
+    openRoomsList(journey);
+    journey.tap(QString("=") + demo::rooms::garden);
+    opens(journey, "CardsView");
+}
+
+const QMap<QString, Editor> &editors()
+{
+    static const QMap<QString, Editor> editors{
+        {"a new note",
+         {[](Journey &journey) {
+              inGarden(journey);
+              journey.tap("cardActions/addNoteInited");
+          },
+          "EditCardView", "description"}},
+        {"a card's text",
+         {[](Journey &journey) {
+              inGarden(journey);
+              journey.longPress(QString("=") + demo::cards::text);
+              journey.tap("editCard");
+          },
+          "EditCardView", "description"}},
+        {"a room",
+         {[](Journey &journey) {
+              openRoomsList(journey);
+              openMenuOf(journey, demo::rooms::garden);
+              journey.tap("editRoom");
+          },
+          "EditRoomView", "kamroName"}},
+        {"a comment",
+         {[](Journey &journey) {
+              inGarden(journey);
+              journey.tap(QString("=") + demo::cards::poll);
+              QVERIFY(journey.reaches("CardDetailsView"));
+              journey.longPress("=I can bring the seedlings.");
+              journey.tap("editComment");
+          },
+          "EditTextCommentView", "description"}},
+        {"a new space",
+         {[](Journey &journey) {
+              inGarden(journey);
+              journey.tap("isMenuOpened");
+              journey.tap("addNewSpace");
+          },
+          "EditSpaceView", "groupName"}},
+    };
+    return editors;
+}
+
 } // namespace
 
 class RoomsJourneyTest : public QObject
@@ -339,6 +397,70 @@ private slots:
         journey.settle();
         QCOMPARE(journey.value("title", "text"), demo::rooms::chess);
         QCOMPARE(service.requests("GetCards").last()["CourseKey"], service.room(demo::rooms::chess).key);
+    }
+
+    void aLinkAsksBeforeItLeavesUnsavedWork_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("typed"); // nothing, for an editor left as it opened
+        QTest::newRow("a new note") << "a new note"
+                                    << "Bring gloves on Sunday";
+        QTest::newRow("a card's text changed") << "a card's text"
+                                               << "Site visit moved to Friday";
+        QTest::newRow("a room renamed") << "a room"
+                                        << "Community garden club";
+        QTest::newRow("a comment changed") << "a comment"
+                                           << "I can bring the seedlings and the trays.";
+        QTest::newRow("a new space named") << "a new space"
+                                           << "גינת ירק";
+        QTest::newRow("an empty note") << "a new note"
+                                       << "";
+        QTest::newRow("a card as it was") << "a card's text"
+                                          << "";
+        QTest::newRow("a comment as it was") << "a comment"
+                                             << "";
+    }
+
+    // A link that comes while the user writes asks, as the way back does, before it leaves what they wrote:
+    // staying keeps the editor as it was, and only the newest link of those that come meanwhile opens. With
+    // nothing written, it opens at once.
+    void aLinkAsksBeforeItLeavesUnsavedWork()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, typed);
+        const Editor &writing = editors()[editor];
+        demo::DemoService service;
+        Journey journey(service);
+        writing.open(journey);
+        opens(journey, writing.view);
+        if (!typed.isEmpty())
+            journey.fill(writing.field, typed);
+        const QString shown = journey.value(writing.field, "text").toString();
+        const QString question = "=" + localeText("EditRoomView.backQuestion");
+        const auto linkTo = [&](const char *room) {
+            journey.openLink(ClientProcess::linkTo(service.room(room)));
+        };
+
+        linkTo(demo::rooms::physics);
+        if (!typed.isEmpty()) {
+            QVERIFY(journey.sees(question));
+            journey.screenshot("LinkOverUnsavedWork");
+            journey.tap("cancel");
+            QVERIFY(journey.seesNo(question));
+            QCOMPARE(journey.view(), writing.view);
+            QCOMPARE(journey.value(writing.field, "text").toString(), shown);
+
+            linkTo(demo::rooms::chess);
+            QVERIFY(journey.sees(question));
+            linkTo(demo::rooms::physics);
+            QVERIFY(journey.sees(question));
+            QCOMPARE(PopupUtil::popupsList().count(), 1);
+            journey.tap("ok");
+        }
+        QVERIFY(journey.reaches("CardsView"));
+        journey.settle();
+        QCOMPARE(journey.value("title", "text"), demo::rooms::physics);
+        QVERIFY(PopupUtil::popupsList().isEmpty());
     }
 
     void theBackKeyShutsTheSideMenuAndThenLeaves()

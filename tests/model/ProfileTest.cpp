@@ -35,7 +35,7 @@ struct ProfileClient : Client
             return false;
         fake<FakeMediaPicker>().queueStream(pictures::jpeg());
         profile().getCameraImage();
-        return test::eventually([] { return profile().isChanged(); });
+        return test::eventually([] { return profile().hasUnsavedWork(); });
     }
 
     static ProfileViewVO &profile() { return *RoomsModel::instance().profileViewVO(); }
@@ -122,7 +122,7 @@ private slots:
         client.profile().saveProfileSettings();
 
         QVERIFY(client.open());
-        QVERIFY(!client.profile().isChanged());
+        QVERIFY(!client.profile().hasUnsavedWork());
         service.restore();
 
         QVERIFY(test::waitUntil([&] { return ended == 2; }));

@@ -17,13 +17,14 @@ void PopupUtil::showAlert(const QString &message, PopupHandler okHandler)
     showDialogByClass(message, std::move(okHandler), {}, "MobileAlert");
 }
 
-void PopupUtil::showDialog(const QString &message, PopupHandler okHandler, PopupHandler cancelHandler)
+std::shared_ptr<PopupVO> PopupUtil::showDialog(const QString &message, PopupHandler okHandler,
+                                               PopupHandler cancelHandler)
 {
-    showDialogByClass(message, std::move(okHandler), std::move(cancelHandler), "MobileDialog");
+    return showDialogByClass(message, std::move(okHandler), std::move(cancelHandler), "MobileDialog");
 }
 
-void PopupUtil::showDialogByClass(const QString &message, PopupHandler okHandler, PopupHandler cancelHandler,
-                                  const QString &dialogClass)
+std::shared_ptr<PopupVO> PopupUtil::showDialogByClass(const QString &message, PopupHandler okHandler,
+                                                      PopupHandler cancelHandler, const QString &dialogClass)
 {
     const auto popup =
         std::make_shared<PopupVO>(dialogClass, message, std::move(okHandler), std::move(cancelHandler));
@@ -31,6 +32,7 @@ void PopupUtil::showDialogByClass(const QString &message, PopupHandler okHandler
         popupsList().removeIf([closed](const PopupVO &open) { return &open == closed; });
     });
     popupsList().append(popup);
+    return popup;
 }
 
 void PopupUtil::showToast(const QString &text)

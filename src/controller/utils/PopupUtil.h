@@ -10,11 +10,12 @@ public:
     PopupUtil() = delete;
 
     static void showAlert(const QString &message, PopupHandler okHandler = {});
-    static void showDialog(const QString &message, PopupHandler okHandler = {},
-                           PopupHandler cancelHandler = {});
+    // Each of these two returns the pop-up that it has opened, for its opener to close.
+    static std::shared_ptr<PopupVO> showDialog(const QString &message, PopupHandler okHandler = {},
+                                               PopupHandler cancelHandler = {});
     // `dialogClass` is the name of a QML type that is built on BasePopup.
-    static void showDialogByClass(const QString &message, PopupHandler okHandler, PopupHandler cancelHandler,
-                                  const QString &dialogClass);
+    static std::shared_ptr<PopupVO> showDialogByClass(const QString &message, PopupHandler okHandler,
+                                                      PopupHandler cancelHandler, const QString &dialogClass);
     static void showToast(const QString &text);
 
     // The open pop-ups, in the order of their opening.

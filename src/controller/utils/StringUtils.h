@@ -13,6 +13,11 @@ public:
     static QString getFileExtension(const QString &fileName, bool lowerCase = true);
     // Trimmed, with every line break as CR LF: the form in which the service gets a user's text.
     static QString escapeCarriageReturn(const QString &text);
+    // Whether the service would get the same text for both.
+    static bool isSentAlike(const QString &text, const QString &other)
+    {
+        return escapeCarriageReturn(text) == escapeCarriageReturn(other);
+    }
     // Whether the text would show nothing: it holds only blanks, controls, format characters such as the
     // zero-width space, and the fillers and blank patterns that draw as nothing.
     static bool isBlank(const QString &text);

@@ -2,6 +2,7 @@
 #include "controller/utils/CollectionUtil.h"
 #include "controller/utils/PopupUtil.h"
 #include "controller/utils/StringUtils.h"
+#include "model/consts/enums/MessageType.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LocaleModel.h"
 #include "model/model/LoginModel.h"
@@ -20,6 +21,7 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakeClock.h"
 #include "support/FakeMediaPicker.h"
+#include "support/app/AppFixture.h"
 #include "support/app/Client.h"
 #include "support/app/Pictures.h"
 
@@ -432,6 +434,71 @@ private slots:
         fake<FakeMediaPicker>().queueCancel();
         QVERIFY(test::waitUntil([&] { return pictures.uploadingFileVO()->file().isEmpty(); }));
         QCOMPARE(garden.client.view(), "CardsView");
+    }
+
+    void anEditorHoldsUnsavedWorkOnceItsSaveWouldSendSomething_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("field"); // that the user fills in
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("isUnsaved");
+        const QString text = MessageType::TEXT;
+        const QString poll = MessageType::POLL;
+        QTest::newRow("new, untouched") << text << true << ""
+                                        << "" << false;
+        QTest::newRow("new, blanks") << text << true << "description"
+                                     << " \n\u200B" << false;
+        QTest::newRow("new, a text") << text << true << "description"
+                                     << "Gloves" << true;
+        QTest::newRow("new, an address") << QString(MessageType::LINK) << true << "link"
+                                         << "https://example.org" << true;
+        QTest::newRow("new, a question") << poll << true << "question"
+                                         << "Bees?" << true;
+        QTest::newRow("new, a later answer") << poll << true << "answer3"
+                                             << "Yes" << true;
+        QTest::newRow("new, a picked picture") << QString(MessageType::IMAGE) << true << "file"
+                                               << "/tmp/beds.jpg" << true;
+        QTest::newRow("changed, untouched") << text << false << ""
+                                            << "" << false;
+        QTest::newRow("changed, the same as sent") << text << false << "description"
+                                                   << "Gate\nclosed " << false;
+        QTest::newRow("changed, a new text") << text << false << "description"
+                                             << "Gate open" << true;
+        QTest::newRow("changed, a new address") << QString(MessageType::LINK) << false << "link"
+                                                << "https://example.org/b" << true;
+    }
+
+    // What a launch link asks about before it leaves the editor.
+    void anEditorHoldsUnsavedWorkOnceItsSaveWouldSendSomething()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, isNew);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, isUnsaved);
+        const AppFixture app;
+        const auto card = MessageChangeVO::createFromType(type, std::make_shared<UploadingFileVO>());
+        if (!isNew) {
+            card->setIsNewMessage(false);
+            card->setDescription("Gate\r\nclosed");
+            card->setLink("https://example.org/a");
+        }
+        BaseCardStateVO &editor = *model().alertCardStateVO();
+        editor.startEditing(card);
+        QVERIFY(!editor.hasUnsavedWork());
+
+        if (field == "description")
+            card->setDescription(value);
+        else if (field == "link")
+            card->setLink(value);
+        else if (field == "question")
+            card->pollVO()->setQuestion(value);
+        else if (field == "answer3")
+            card->pollVO()->answer3()->setAnswer(value);
+        else if (field == "file")
+            card->uploadingFileVO()->setFile(value);
+        QCOMPARE(editor.hasUnsavedWork(), isUnsaved);
     }
 
     void editorDropsItsCardASecondAfterItIsLeft()

@@ -58,7 +58,7 @@ private slots:
             ids << category->id();
         QCOMPARE(ids, (QStringList{"2", "3", "1"}));
         QVERIFY(!rooms.editor.selectedCategory());
-        QVERIFY(!rooms.editor.isChanged());
+        QVERIFY(!rooms.editor.hasUnsavedWork());
     }
 
     void staysOnTheListWithoutCategories()

@@ -1,5 +1,7 @@
 #include "controller/command/initAppCommands/OpenTargetCommand.h"
 
+#include "controller/AppViewNavigator.h"
+#include "controller/utils/PopupUtil.h"
 #include "kit/corecommands/SequenceCommand.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/RoomsModel.h"
@@ -8,6 +10,16 @@
 #include "model/vo/viewVO/cards/CardsListViewVO.h"
 #include "model/vo/viewVO/comments/CardDetailStateVO.h"
 #include "model/vo/viewVO/rooms/RoomListViewVO.h"
+
+namespace {
+
+// The question that a target waits on, while it is open.
+struct TargetQuestion
+{
+    std::weak_ptr<PopupVO> popup;
+};
+
+} // namespace
 
 kit::EventPtr OpenTargetCommand::orRoomsEvent()
 {
@@ -37,13 +49,28 @@ void OpenTargetCommand::execute()
         return onFault();
 
     const auto target = std::exchange(application.invokeData, nullptr);
+    const BaseViewStateVO *shown = AppViewNavigator::instance().activeState();
+    if (!shown || !shown->hasUnsavedWork())
+        return open(target);
+
+    // Only the newest target is asked about: one that came before it goes, with its question.
+    std::weak_ptr<PopupVO> &asking = platform::Context::get<TargetQuestion>().popup;
+    if (const auto earlier = asking.lock())
+        earlier->removePopup();
+    asking =
+        PopupUtil::showDialog(localeText("EditRoomView.backQuestion"),
+                              handler([this, target] { open(target); }), handler([this] { onComplete(); }));
+}
+
+void OpenTargetCommand::open(std::shared_ptr<InvokeDataVO> target)
+{
     const WallModel &wall = WallModel::instance();
     const kit::StateVO *screen = nullptr;
     if (target->isCard()) {
-        wall.cardsDetailViewVO()->target = target;
+        wall.cardsDetailViewVO()->target = std::move(target);
         screen = wall.cardsDetailViewVO().get();
     } else {
-        wall.cardsListViewVO()->target = target;
+        wall.cardsListViewVO()->target = std::move(target);
         screen = wall.cardsListViewVO().get();
     }
     const auto &navigation = static_cast<const kit::SequenceCommandEvent &>(*screen->navigationEvent());

@@ -2,10 +2,14 @@
 
 #include "controller/command/BaseCommand.h"
 
+class InvokeDataVO;
+
 // Opens the screen of the stored launch or push target: the card details for a card, else the wall. The
 // target goes to that screen's preparation alone, so that a screen that the user opens later shows what they
-// chose. With nobody signed in it stays stored, for the sign-in to open. Faults when there is nothing that it
-// can open, or when the screen cannot be loaded.
+// chose. With nobody signed in it stays stored, for the sign-in to open. Over a screen that holds unsaved
+// work it asks first, as the way back does; a user who stays there drops the target, and the command
+// completes without opening anything. Faults when there is nothing that it can open, or when the screen
+// cannot be loaded.
 class OpenTargetCommand : public BaseCommand
 {
 public:
@@ -17,6 +21,9 @@ public:
 
 protected:
     void execute() override;
+
+private:
+    void open(std::shared_ptr<InvokeDataVO> target);
 };
 
 class OpenLinkTargetCommand : public OpenTargetCommand

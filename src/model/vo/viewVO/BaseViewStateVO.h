@@ -32,6 +32,9 @@ public:
 
     // Drops editing buffers and selections.
     virtual void clearViewState() {}
+    // Whether leaving the screen now loses what the user has written or picked on it, so that they are asked
+    // first: on the way back, and before a launch link or a push opens another screen.
+    Q_INVOKABLE virtual bool hasUnsavedWork() const { return false; }
 
 protected:
     // Lowers the spinner's holds that a request kept up until its screen showed.

@@ -9,7 +9,7 @@ BaseView {
     readonly property bool isExisting: (viewState.editingRoom?.numCourceID ?? 0) > 0
 
     function onBackButton() {
-        if (viewState.isChanged())
+        if (viewState.hasUnsavedWork())
             PopupUtil.showDialog(Texts.get("EditRoomView.backQuestion"), () => root.viewState.goBack());
         else
             viewState.goBack();

@@ -9,7 +9,7 @@ BaseView {
 
     function onBackButton() {
         const state = viewState;
-        if (state.isChanged())
+        if (state.hasUnsavedWork())
             PopupUtil.showDialog(Texts.get("EditRoomView.backQuestion"), () => state.goBack());
         else
             state.goBack();

@@ -2,6 +2,7 @@
 
 #include "controller/command/cards/SaveCardCommands.h"
 #include "controller/command/upload/UploadCommands.h"
+#include "controller/utils/StringUtils.h"
 
 using namespace std::chrono_literals;
 
@@ -9,6 +10,8 @@ void BaseCardStateVO::startEditing(std::shared_ptr<MessageChangeVO> buffer)
 {
     m_clearing.stop();
     setChangingCardVO(std::move(buffer));
+    m_openedDescription = m_changingCardVO ? m_changingCardVO->description() : QString();
+    m_openedLink = m_changingCardVO ? m_changingCardVO->link() : QString();
 }
 
 void BaseCardStateVO::save()
@@ -22,6 +25,24 @@ void BaseCardStateVO::save()
     } else {
         sendThrough(kit::commandClass<SaveCardCommand>);
     }
+}
+
+bool BaseCardStateVO::hasUnsavedWork() const
+{
+    if (!m_changingCardVO)
+        return false;
+    const MessageChangeVO &card = *m_changingCardVO;
+    if (!card.isNewMessage()) {
+        return !StringUtils::isSentAlike(card.description(), m_openedDescription)
+               || !StringUtils::isSentAlike(card.link(), m_openedLink);
+    }
+    const auto isWritten = [](const QString &text) { return !StringUtils::isBlank(text); };
+    const PollVO &poll = *card.pollVO();
+    const bool isAnswered = std::ranges::any_of(poll.pollVotesCopy(),
+                                                [&](const auto &vote) { return isWritten(vote->answer()); });
+    const UploadingFileVO *picked = card.uploadingFileVO().get();
+    return isWritten(card.description()) || isWritten(card.link()) || isWritten(poll.question()) || isAnswered
+           || (picked && !picked->file().isEmpty());
 }
 
 void BaseCardStateVO::onActive()

@@ -26,6 +26,9 @@ public:
     // The card is dropped a second later, unless the editor is opened again first.
     void onInactive() override;
     void clearViewState() override { setChangingCardVO(nullptr); }
+    // A new card with a text, an address, a question or an answer, or a picked file; a card that is being
+    // changed, once its save would change its text or its address.
+    bool hasUnsavedWork() const override;
 
 protected:
     void escapeDescription() { m_changingCardVO->escapeTexts(); }
@@ -35,4 +38,7 @@ protected:
 
 private:
     platform::Timer m_clearing;
+    // What the card that is being changed said as the editor took it.
+    QString m_openedDescription;
+    QString m_openedLink;
 };

@@ -19,6 +19,17 @@ void BaseCommentStateVO::save()
     }
 }
 
+bool BaseCommentStateVO::hasUnsavedWork() const
+{
+    if (!m_changingCommentVO)
+        return false;
+    const ChangeCommentVO &comment = *m_changingCommentVO;
+    if (const WallCommentVO *opened = comment.commentVO().get())
+        return !StringUtils::isSentAlike(comment.description(), opened->messageText());
+    const UploadingFileVO *picked = comment.uploadingFileVO().get();
+    return !StringUtils::isBlank(comment.description()) || (picked && !picked->file().isEmpty());
+}
+
 void BaseCommentStateVO::onActive()
 {
     BaseViewStateVO::onActive();

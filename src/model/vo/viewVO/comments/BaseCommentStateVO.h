@@ -26,6 +26,9 @@ public:
     void onActive() override;
     void onInactive() override;
     void clearViewState() override { setChangingCommentVO(nullptr); }
+    // A new comment with a text or a picked file; a comment that is being changed, once its save would change
+    // its text.
+    bool hasUnsavedWork() const override;
 
 private:
     platform::Timer m_clearing;

@@ -27,7 +27,7 @@ std::shared_ptr<CategoryVO> EditRoomViewVO::categoryOfRoom() const
     return CollectionUtil::getObjectById(categories(), editingRoom()->courseSubjectId());
 }
 
-bool EditRoomViewVO::isChanged() const
+bool EditRoomViewVO::hasUnsavedWork() const
 {
     return editingRoom()
            && (m_kamroName != editingRoom()->courseName() || m_selectedCategory != categoryOfRoom());

@@ -22,7 +22,8 @@ public:
     // The loaded category that the editing room has, or null.
     std::shared_ptr<CategoryVO> categoryOfRoom() const;
 
-    Q_INVOKABLE bool isChanged() const;
+    // The name or the category differs from the room's.
+    bool hasUnsavedWork() const override;
     // Sends the room, or says what it still lacks.
     Q_INVOKABLE void saveRoom();
 

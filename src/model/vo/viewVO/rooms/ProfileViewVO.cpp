@@ -39,7 +39,7 @@ void ProfileViewVO::saveProfileSettings()
     if (m_userName.trimmed().isEmpty())
         return PopupUtil::showToast(localeText("Profile.EmptyName"));
 
-    if (isChanged()) {
+    if (hasUnsavedWork()) {
         m_blocked = true;
         sendChanges();
     }

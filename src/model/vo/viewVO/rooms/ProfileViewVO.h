@@ -24,7 +24,8 @@ public:
 
     Q_INVOKABLE void getGalleryImage();
     Q_INVOKABLE void getCameraImage();
-    Q_INVOKABLE bool isChanged() const { return isNameChanged() || isPictureChanged(); }
+    // A new name, or a picked picture.
+    bool hasUnsavedWork() const override { return isNameChanged() || isPictureChanged(); }
     // Goes back at once; the name and the picture are sent meanwhile.
     Q_INVOKABLE void saveProfileSettings();
 

@@ -21,6 +21,7 @@ void ChangeSpaceStateVO::onActive()
 {
     BaseSendingStateVO::onActive();
     m_clearing.stop();
+    m_openedName = m_space ? m_space->groupName() : QString();
 }
 
 void ChangeSpaceStateVO::onInactive()

@@ -21,7 +21,10 @@ public:
     void onActive() override;
     void onInactive() override;
     void clearViewState() override { setSpace(nullptr); }
+    // The name differs from the one that the editor opened with.
+    bool hasUnsavedWork() const override { return m_space && m_space->groupName() != m_openedName; }
 
 private:
     platform::Timer m_clearing;
+    QString m_openedName;
 };
