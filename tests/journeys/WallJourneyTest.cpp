@@ -19,15 +19,6 @@ QString composed(const Journey &journey)
     return journey.value("commentText", "text").toString();
 }
 
-void openGarden(Journey &journey)
-{
-    journey.storeSignIn();
-    journey.start();
-    QVERIFY(journey.reaches("RoomsView"));
-    journey.tap(QString("=") + demo::rooms::garden);
-    QVERIFY(journey.reaches("CardsView"));
-}
-
 // The card in the middle of the wall, and how far below the top of the list its row stands.
 std::pair<QObject *, qreal> cardInSight(Journey &journey)
 {
@@ -54,7 +45,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openGarden(journey);
+        journey.openGarden();
 
         QVERIFY(journey.sees(QString("=") + demo::cards::poll));
         QVERIFY(journey.sees("=new"));
@@ -94,7 +85,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openGarden(journey);
+        journey.openGarden();
 
         journey.fill("commentText", "Who has the key to the shed?");
         journey.tap("sendComment");
@@ -135,7 +126,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openGarden(journey);
+        journey.openGarden();
         const auto composes = [&](const QString &text) {
             return journey.waitUntil([&] { return journey.value("commentText", "text") == text; });
         };
@@ -179,7 +170,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openGarden(journey);
+        journey.openGarden();
         const QString garden = "Seeds for the north beds";
         journey.fill("commentText", garden);
 
@@ -227,7 +218,7 @@ private slots:
     {
         demo::DemoService service;
         Journey journey(service);
-        openGarden(journey);
+        journey.openGarden();
         const QString card = QString("=") + demo::cards::text;
 
         journey.longPress(card);

@@ -26,19 +26,10 @@ struct Write
     std::function<void(Journey &)> showAgain = {};
 };
 
-void openGarden(Journey &journey)
-{
-    journey.storeSignIn();
-    journey.start();
-    QVERIFY(journey.reaches("RoomsView"));
-    journey.tap(QString("=") + demo::rooms::garden);
-    QVERIFY(journey.reaches("CardsView"));
-}
-
 const Write POST{
     "New_AddFeedback",
     [](Journey &journey, demo::DemoService &) {
-        openGarden(journey);
+        journey.openGarden();
         return QString("commentText");
     },
     "sendComment",
@@ -60,7 +51,7 @@ const Write POST{
 const Write COMMENT{
     "New_AddComment",
     [](Journey &journey, demo::DemoService &) {
-        openGarden(journey);
+        journey.openGarden();
         journey.tap(QString("=") + demo::cards::text);
         [&] { QVERIFY(journey.reaches("CardDetailsView")); }();
         return QString("commentText");

@@ -27,6 +27,16 @@ public:
         QVERIFY(seesNo("splash"));
     }
 
+    // Maya, signed in by an earlier run, taps the garden on her rooms list and sees its wall.
+    void openGarden()
+    {
+        storeSignIn();
+        start();
+        QVERIFY(reaches("RoomsView"));
+        tap(QString("=") + demo::rooms::garden);
+        QVERIFY(reaches("CardsView"));
+    }
+
     static QString device() { return qEnvironmentVariable("KAMRO_TEST_DEVICE", "android"); }
     static bool isIos() { return device() == "ios"; }
 
