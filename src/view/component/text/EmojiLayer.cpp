@@ -8,25 +8,24 @@
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <optional>
 
 namespace {
 
 constexpr QStringView PICTURE_SCHEME = u"emoji:";
 
 // Where a picture of that format is drawn, from the left and right of its room on the line and the line's
-// top and baseline.
+// top.
 QRectF drawnRect(const QTextImageFormat &format, qreal left, qreal right, const QTextLine &line, qreal top)
 {
-    if (format.hasProperty(EmojiPictures::DRAWN_HEIGHT)) {
-        const qreal baseline = top + line.ascent();
-        return {left, baseline - format.doubleProperty(EmojiPictures::DRAWN_ASCENT), right - left,
-                format.doubleProperty(EmojiPictures::DRAWN_HEIGHT)};
-    }
-    // Centred on the line.
-    return {left, top + (line.height() - format.height()) / 2, right - left, format.height()};
+    const qreal baseline = top + line.ascent();
+    return {left, baseline - format.doubleProperty(EmojiPictures::DRAWN_ASCENT), right - left,
+            format.doubleProperty(EmojiPictures::DRAWN_HEIGHT)};
 }
 
 // How far down its room a line lower than its block's least height for lines sits: what is added lies above.
@@ -163,14 +162,23 @@ void EmojiLayer::place()
     document.documentLayout()->documentSize();
     // Each room is where the line's own drawing, as the label's, puts it, in the order of its runs, which
     // the edges of a cursor tell wrongly beside digits and on wrapped lines that mix both ways; each of those
-    // also lays its line out again.
-    PictureRooms rooms(document);
+    // also lays its line out again. Only lines with pictures are drawn so, which in most texts are few.
+    std::optional<PictureRooms> rooms;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout &layout = *block.layout();
+        const QString text = block.text();
+        if (!text.contains(QChar::ObjectReplacementCharacter))
+            continue;
         for (int lineNumber = 0; lineNumber < layout.lineCount(); ++lineNumber) {
             const QTextLine line = layout.lineAt(lineNumber);
+            if (!QStringView(text)
+                     .sliced(line.textStart(), line.textLength())
+                     .contains(QChar::ObjectReplacementCharacter))
+                continue;
+            if (!rooms)
+                rooms.emplace(document);
             const qreal top = layout.position().y() + line.y() - raised(block, line);
-            for (const PictureRooms::Room &room : rooms.roomsOf(line, layout.position())) {
+            for (const PictureRooms::Room &room : rooms->roomsOf(line, layout.position())) {
                 if (!room.format.name().startsWith(PICTURE_SCHEME))
                     continue;
                 const QRectF rect = drawnRect(room.format, room.rect.left(), room.rect.right(), line, top);
@@ -199,8 +207,10 @@ void EmojiLayer::onArrived(const QString &code)
 
 QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
+    // A node that keeps its place in the tree: the software renderer places what is later added to a bare
+    // node at the window's corner.
     if (!node)
-        node = new QSGNode;
+        node = new QSGTransformNode;
     // Drawn afresh: a new layout moves every picture, and a picture that arrives is in many places.
     while (QSGNode *image = node->firstChild())
         delete image;

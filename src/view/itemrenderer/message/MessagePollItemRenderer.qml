@@ -26,15 +26,14 @@ BaseMessageContentItemRenderer {
             size: 36
         }
 
-        LinkTextField {
+        EmojiLabel {
             id: question
 
             objectName: "question"
             x: pollIcon.x + pollIcon.width + 10
             y: (parent.height - height - 2 - kind.height) / 2
             width: parent.width - x - 8
-            source: (root.messageData?.question ?? "").slice(0, 600)
-            hasLinks: false
+            text: (root.messageData?.question ?? "").slice(0, 600)
             font.bold: true
             maximumLineCount: 3
         }
