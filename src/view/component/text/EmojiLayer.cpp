@@ -37,6 +37,29 @@ qreal raised(const QTextBlock &block, const QTextLine &line)
     return std::max(0.0, format.lineHeight() - line.height());
 }
 
+// Whether the paragraph runs left to right and holds nothing that runs the other way, digits of the Arabic
+// kind included.
+bool isLeftToRight(const QTextBlock &block, QStringView text)
+{
+    if (block.textDirection() != Qt::LeftToRight)
+        return false;
+    return std::ranges::none_of(text, [](QChar character) {
+        switch (character.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            // A surrogate's direction is that of the pair, which in the planes beyond holds right-to-left
+            // scripts too.
+            return character.isHighSurrogate();
+        }
+    });
+}
+
 } // namespace
 
 class EmojiLayer::Textures
@@ -169,6 +192,26 @@ void EmojiLayer::place()
         const QString text = block.text();
         if (!text.contains(QChar::ObjectReplacementCharacter))
             continue;
+        // Where nothing runs right to left, the edges of each picture's character are where its room is.
+        if (isLeftToRight(block, text)) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextFragment fragment = part.fragment();
+                const QTextImageFormat format = fragment.charFormat().toImageFormat();
+                if (!format.isValid() || !format.name().startsWith(PICTURE_SCHEME))
+                    continue;
+                for (int at = fragment.position() - block.position(), end = at + fragment.length(); at < end;
+                     ++at) {
+                    const QTextLine line = layout.lineForTextPosition(at);
+                    const qreal top = layout.position().y() + line.y() - raised(block, line);
+                    const qreal left = layout.position().x();
+                    const QRectF rect = drawnRect(format, left + line.cursorToX(at),
+                                                  left + line.cursorToX(at + 1), line, top);
+                    m_pictures.append({format.name().mid(PICTURE_SCHEME.size()), rect,
+                                       (rect.size() * ratio).toSize().expandedTo({1, 1})});
+                }
+            }
+            continue;
+        }
         for (int lineNumber = 0; lineNumber < layout.lineCount(); ++lineNumber) {
             const QTextLine line = layout.lineAt(lineNumber);
             if (!QStringView(text)

@@ -7,7 +7,8 @@ BaseMessageContentItemRenderer {
 
     readonly property bool isTask: messageData?.isRegularPoll ?? false
 
-    textLabel.visible: false
+    // The question shows in the box instead.
+    textLabel.text: ""
 
     // Placed by hand: a layout would wrap the question only when it next lays out, and the row would grow
     // after the list had measured it.
