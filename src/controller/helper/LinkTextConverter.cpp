@@ -3,6 +3,7 @@
 #include "controller/utils/WallRowUtil.h"
 #include "platform/Settings.h"
 
+#include <QCache>
 #include <QHash>
 #include <QUrl>
 
@@ -48,13 +49,15 @@ constexpr char16_t FIRST_EMOJI_SEQUENCE_UNIT = 0x00A9;
 // lines joined by "<br/>" would make a long text with emoji slow to show.
 constexpr QChar LINE_BREAK = '\n';
 
-// Kept for the run, as the pictures' markup is.
-QHash<QString, QString> &textMap()
+// The texts shown last, at their sizes: a wall scrolled back and forth converts each once, and a run that
+// shows any number of texts holds no more than this many characters of them.
+QCache<QString, QString> &textMap()
 {
-    static QHash<QString, QString> map;
+    static QCache<QString, QString> map(LinkTextConverter::CACHED_CHARACTERS);
     return map;
 }
 
+// One for each emoji and size, which are few.
 QHash<QString, QString> &emoticonMap()
 {
     static QHash<QString, QString> map;
@@ -199,17 +202,16 @@ QString LinkTextConverter::getHtmlString(const QString &text, int fontSize)
         return {};
     fontSize = fontSize > 0 ? fontSize : DEFAULT_FONT_SIZE;
 
-    const bool hasPictures = hasEmojiHost();
-    const QString key = text + '_' + QString::number(fontSize) + (hasPictures ? "" : "_");
-    if (const auto found = textMap().constFind(key); found != textMap().cend())
+    const QString key = text + '_' + QString::number(fontSize) + (hasEmojiHost() ? "" : "_");
+    if (const QString *found = textMap().object(key))
         return *found;
-    const QString lines = withLineBreaks(escaped(text));
     // Blanks show as typed, as they do in a plain label: runs of them, those that begin a line, and tabs.
+    const QString lines = withLineBreaks(escaped(text));
     const QString markup = "<span style=\"white-space: pre-wrap\">"
-                           + formatLinks(hasPictures ? replaceEmoticons(lines, fontSize)
-                                                     : replaceEmojiSequences(lines, fontSize))
+                           + formatLinks(hasEmojiHost() ? replaceEmoticons(lines, fontSize)
+                                                        : replaceEmojiSequences(lines, fontSize))
                            + "</span>";
-    textMap().insert(key, markup);
+    textMap().insert(key, new QString(markup), key.size() + markup.size());
     return markup;
 }
 
@@ -367,12 +369,13 @@ QString LinkTextConverter::formatLinks(const QString &markup)
     return out;
 }
 
-bool LinkTextConverter::hasEmoji(const QString &text)
+bool LinkTextConverter::hasEmoji(const QString &text, int fontSize)
 {
     if (std::ranges::none_of(text, [](QChar unit) { return unit.unicode() >= FIRST_EMOJI_SEQUENCE_UNIT; }))
         return false;
     const QList<uint> points = text.toUcs4();
-    return std::ranges::any_of(points, isTextSymbol) || getHtmlString(text).contains(u"<img ");
+    // At the size that it is shown in, which is the conversion that the field then finds made.
+    return std::ranges::any_of(points, isTextSymbol) || getHtmlString(text, fontSize).contains(u"<img ");
 }
 
 bool LinkTextConverter::isTextSymbol(char32_t character)

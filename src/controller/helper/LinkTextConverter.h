@@ -7,7 +7,7 @@
 // breaks, emoji as pictures and web addresses as links. Nothing that the text holds can become markup of its
 // own, and the only pictures are those of "emoji:<code>", named by the characters: those of the emoji set
 // where a host of its pictures is set, and otherwise each sequence that the system's emoji font draws as
-// one. Each text is converted once per run and size.
+// one. The texts shown last are kept, converted, at each size.
 class LinkTextConverter : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
     static constexpr int DEFAULT_FONT_SIZE = 36;
     // The longest sequences that an emoji font draws as one, a couple kissing in two skin tones, have ten.
     static constexpr qsizetype MOST_SEQUENCE_PARTS = 16;
+    // How many characters of texts and their markup are kept converted: some hundreds of cards and comments.
+    static constexpr qsizetype CACHED_CHARACTERS = 1 << 20;
 
     // In time linear in the text's length. A size of 0 counts as the default.
     Q_INVOKABLE static QString getHtmlString(const QString &text, int fontSize = 0);
@@ -33,7 +35,7 @@ public:
     static QString formatLinks(const QString &markup);
     // Whether a plain label would draw the text otherwise than a link text field: it holds an emoji, or a
     // symbol that the plain label's fallback gives to the emoji font, in colour, rather than the text's.
-    Q_INVOKABLE static bool hasEmoji(const QString &text);
+    Q_INVOKABLE static bool hasEmoji(const QString &text, int fontSize = 0);
     // A symbol beyond the keyboard's, or a selector of the form of one: drawn as text, in a font of text.
     static bool isTextSymbol(char32_t character);
     // A code point as the emoji set names it: lower-case hexadecimal, without leading zeros.

@@ -38,7 +38,7 @@ ShadowContainer {
         Column {
             Layout.fillWidth: true
 
-            NameLabel {
+            EmojiLabel {
                 objectName: "title"
                 width: parent.width
                 text: root.title

@@ -191,6 +191,17 @@ QVariant Stage::value(const QString &name, const char *property) const
     return found ? found->property(property) : QVariant();
 }
 
+const QTextDocument *Stage::documentIn(const QQuickItem &item)
+{
+    if (const auto *document = item.property("textDocument").value<QQuickTextDocument *>())
+        return document->textDocument();
+    for (const QQuickItem *part : item.childItems()) {
+        if (const QTextDocument *document = documentIn(*part))
+            return document;
+    }
+    return nullptr;
+}
+
 bool Stage::waitUntil(const std::function<bool()> &condition)
 {
     return test::eventually(condition);

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+class QTextDocument;
+
 // A window that shows real QML and is used as a person would: by pointer and keys. A QML warning fails the
 // test.
 //
@@ -30,6 +32,8 @@ public:
     QQuickItem *item(const QString &name) const;
     QList<QQuickItem *> items(const QString &name) const;
     QVariant value(const QString &name, const char *property) const;
+    // The document of the first rich text in the item or among what it holds, if any.
+    static const QTextDocument *documentIn(const QQuickItem &item);
 
     // Runs the event loop until the condition holds, skipping the short delays of the fake clock.
     [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);

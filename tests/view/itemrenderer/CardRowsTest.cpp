@@ -30,12 +30,19 @@ struct Row
     std::shared_ptr<WallMessageVO> card;
 };
 
+// The document of a text of the row that holds emoji.
+const QTextDocument &documentOf(const QQuickItem &text)
+{
+    const QTextDocument *document = Stage::documentIn(text);
+    if (!document)
+        qFatal("%s draws no emoji", qPrintable(text.objectName()));
+    return *document;
+}
+
 // The codes of the emoji pictures that a rich text of the row holds, in order.
 QStringList pictureCodes(const QQuickItem &text)
 {
-    const QQuickItem &label = *text.childItems().constFirst();
-    const QTextDocument &document =
-        *label.property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    const QTextDocument &document = documentOf(text);
     QStringList codes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto part = block.begin(); !part.atEnd(); ++part) {
@@ -46,18 +53,45 @@ QStringList pictureCodes(const QQuickItem &text)
     return codes;
 }
 
+bool isColourful(QColor pixel)
+{
+    return pixel.hsvSaturationF() > 0.35 && pixel.valueF() > 0.2;
+}
+
 // Whether any pixel of the item's drawing is of a strong colour, as the emoji are and the text is not.
 bool hasColour(Stage &stage, const QQuickItem &item)
 {
     const QImage shot = stage.window().grabWindow().copy(item.mapRectToScene(item.boundingRect()).toRect());
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            const QColor pixel = shot.pixelColor(x, y);
-            if (pixel.hsvSaturationF() > 0.35 && pixel.valueF() > 0.2)
+            if (isColourful(shot.pixelColor(x, y)))
                 return true;
         }
     }
     return false;
+}
+
+// The rows of the window, from the item's top, that hold pixels that pass, over the item and `below` it.
+QList<int> inkRows(Stage &stage, const QQuickItem &item, const std::function<bool(QColor)> &passes,
+                   int below = 0)
+{
+    const QRect area = item.mapRectToScene(item.boundingRect()).toRect().adjusted(0, 0, 0, below);
+    const QImage shot = stage.window().grabWindow().copy(area);
+    QList<int> rows;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (passes(shot.pixelColor(x, y))) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+bool isInk(QColor pixel)
+{
+    return pixel.valueF() < 0.5 && pixel.hsvSaturationF() < 0.2;
 }
 
 } // namespace
@@ -179,6 +213,79 @@ private slots:
         row.stage.tap("cardText");
         QCOMPARE(taps.size(), 1);
         QVERIFY(fake<FakeRuntime>().openedUrls.isEmpty());
+    }
+
+    // A long text with emoji shows as many whole lines as the same text without them, as high, in the same
+    // rows, and "…" where they end, however its emoji are drawn; and nothing of it, the pictures of its last
+    // line included, lies outside its item, which is no taller than those lines.
+    void aLongTextShowsWholeLinesAndAnEllipsisHoweverItsEmojiAreDrawn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("emoji");
+        QTest::addColumn<bool>("isHosted");
+        for (const auto &[kind, label] :
+             {std::pair{Card::Text, "cardText"}, std::pair{Card::Poll, "question"}}) {
+            QTest::addRow("%s, emoji of the font", label) << int(kind) << label << "🎉" << false;
+            QTest::addRow("%s, a keycap and a heart", label)
+                << int(kind) << label << "1️⃣ ❤️" << false;
+            QTest::addRow("%s, a text symbol", label) << int(kind) << label << "♥" << false;
+            QTest::addRow("%s, pictures of the set", label) << int(kind) << label << "🌱" << true;
+        }
+    }
+
+    void aLongTextShowsWholeLinesAndAnEllipsisHoweverItsEmojiAreDrawn()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        QFETCH(QString, emoji);
+        QFETCH(bool, isHosted);
+        const AppFixture app;
+        std::optional<demo::DemoService> host;
+        if (isHosted) {
+            host.emplace();
+            qputenv("KAMRO_EMOJI_URL", host->url().toString().toUtf8());
+        }
+        const auto unset = qScopeGuard([] { qunsetenv("KAMRO_EMOJI_URL"); });
+        const QString sentence = "Jumpy gnomes plant figs by the quay";
+        const auto plain = rows::as<WallMessageVO>(
+            rows::card({.kind = Card::Kind(kind), .text = (sentence + ". ").repeated(20)}));
+        const auto withEmoji = rows::as<WallMessageVO>(
+            rows::card({.kind = Card::Kind(kind), .text = (sentence + " " + emoji + " ").repeated(20)}));
+        Stage stage;
+        stage.show(R"(Column {
+                property alias plain: plain.item
+                property alias withEmoji: withEmoji.item
+                BaseMessageItemRenderer { id: plain; width: 348 }
+                BaseMessageItemRenderer { id: withEmoji; width: 348 }
+            })",
+                   {{"plain", QVariant::fromValue(plain.get())},
+                    {"withEmoji", QVariant::fromValue(withEmoji.get())}});
+        QVERIFY(stage.waitUntil([&] { return stage.items(label).size() == 2; }));
+        stage.settle();
+        const QQuickItem &reference = *stage.items(label).at(0);
+        const QQuickItem &shown = *stage.items(label).at(1);
+        // The set's seedling, where the text has it.
+        if (isHosted) {
+            QVERIFY(stage.waitUntil([&] {
+                return !inkRows(stage, shown, [](QColor pixel) {
+                            return pixel == QColor(0x77B255);
+                        }).isEmpty();
+            }));
+        }
+
+        QVERIFY(reference.property("truncated").toBool());
+        QVERIFY(shown.property("truncated").toBool());
+        QVERIFY(documentOf(shown).toPlainText().endsWith(QChar(0x2026)));
+        QCOMPARE(shown.height(), reference.height());
+        // From the capitals of the first line to the descenders of the last.
+        const QList<int> ink = inkRows(stage, shown, isInk);
+        const QList<int> plainInk = inkRows(stage, reference, isInk);
+        QCOMPARE(ink.constFirst(), plainInk.constFirst());
+        QCOMPARE(ink.constLast(), plainInk.constLast());
+        const QList<int> colour = inkRows(stage, shown, isColourful, 20);
+        if (!colour.isEmpty())
+            QVERIFY2(colour.constLast() < shown.height(), qPrintable(QString::number(colour.constLast())));
     }
 
     void badRowsAndAVeryLongTextStillShow_data()

@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
 
-            NameLabel {
+            EmojiLabel {
                 objectName: "authorLabel"
                 text: root.selectedCard?.fullName ?? ""
                 font.bold: true

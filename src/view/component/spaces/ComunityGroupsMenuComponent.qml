@@ -29,7 +29,8 @@ ColumnLayout {
             Layout.preferredHeight: StyleConst.SPACES_ROOM_ICON_WH
         }
 
-        NameLabel {
+        EmojiLabel {
+            objectName: "courseName"
             text: root.room?.courseName ?? ""
             color: Theme.lightInk
             font.pixelSize: 16

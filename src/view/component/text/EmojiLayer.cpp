@@ -8,25 +8,24 @@
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <optional>
 
 namespace {
 
 constexpr QStringView PICTURE_SCHEME = u"emoji:";
 
 // Where a picture of that format is drawn, from the left and right of its room on the line and the line's
-// top and baseline.
+// top.
 QRectF drawnRect(const QTextImageFormat &format, qreal left, qreal right, const QTextLine &line, qreal top)
 {
-    if (format.hasProperty(EmojiPictures::DRAWN_HEIGHT)) {
-        const qreal baseline = top + line.ascent();
-        return {left, baseline - format.doubleProperty(EmojiPictures::DRAWN_ASCENT), right - left,
-                format.doubleProperty(EmojiPictures::DRAWN_HEIGHT)};
-    }
-    // Centred on the line.
-    return {left, top + (line.height() - format.height()) / 2, right - left, format.height()};
+    const qreal baseline = top + line.ascent();
+    return {left, baseline - format.doubleProperty(EmojiPictures::DRAWN_ASCENT), right - left,
+            format.doubleProperty(EmojiPictures::DRAWN_HEIGHT)};
 }
 
 // How far down its room a line lower than its block's least height for lines sits: what is added lies above.
@@ -36,6 +35,29 @@ qreal raised(const QTextBlock &block, const QTextLine &line)
     if (format.lineHeightType() != QTextBlockFormat::MinimumHeight)
         return 0;
     return std::max(0.0, format.lineHeight() - line.height());
+}
+
+// Whether the paragraph runs left to right and holds nothing that runs the other way, digits of the Arabic
+// kind included.
+bool isLeftToRight(const QTextBlock &block, QStringView text)
+{
+    if (block.textDirection() != Qt::LeftToRight)
+        return false;
+    return std::ranges::none_of(text, [](QChar character) {
+        switch (character.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            // A surrogate's direction is that of the pair, which in the planes beyond holds right-to-left
+            // scripts too.
+            return character.isHighSurrogate();
+        }
+    });
 }
 
 } // namespace
@@ -163,14 +185,43 @@ void EmojiLayer::place()
     document.documentLayout()->documentSize();
     // Each room is where the line's own drawing, as the label's, puts it, in the order of its runs, which
     // the edges of a cursor tell wrongly beside digits and on wrapped lines that mix both ways; each of those
-    // also lays its line out again.
-    PictureRooms rooms(document);
+    // also lays its line out again. Only lines with pictures are drawn so, which in most texts are few.
+    std::optional<PictureRooms> rooms;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout &layout = *block.layout();
+        const QString text = block.text();
+        if (!text.contains(QChar::ObjectReplacementCharacter))
+            continue;
+        // Where nothing runs right to left, the edges of each picture's character are where its room is.
+        if (isLeftToRight(block, text)) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextFragment fragment = part.fragment();
+                const QTextImageFormat format = fragment.charFormat().toImageFormat();
+                if (!format.isValid() || !format.name().startsWith(PICTURE_SCHEME))
+                    continue;
+                for (int at = fragment.position() - block.position(), end = at + fragment.length(); at < end;
+                     ++at) {
+                    const QTextLine line = layout.lineForTextPosition(at);
+                    const qreal top = layout.position().y() + line.y() - raised(block, line);
+                    const qreal left = layout.position().x();
+                    const QRectF rect = drawnRect(format, left + line.cursorToX(at),
+                                                  left + line.cursorToX(at + 1), line, top);
+                    m_pictures.append({format.name().mid(PICTURE_SCHEME.size()), rect,
+                                       (rect.size() * ratio).toSize().expandedTo({1, 1})});
+                }
+            }
+            continue;
+        }
         for (int lineNumber = 0; lineNumber < layout.lineCount(); ++lineNumber) {
             const QTextLine line = layout.lineAt(lineNumber);
+            if (!QStringView(text)
+                     .sliced(line.textStart(), line.textLength())
+                     .contains(QChar::ObjectReplacementCharacter))
+                continue;
+            if (!rooms)
+                rooms.emplace(document);
             const qreal top = layout.position().y() + line.y() - raised(block, line);
-            for (const PictureRooms::Room &room : rooms.roomsOf(line, layout.position())) {
+            for (const PictureRooms::Room &room : rooms->roomsOf(line, layout.position())) {
                 if (!room.format.name().startsWith(PICTURE_SCHEME))
                     continue;
                 const QRectF rect = drawnRect(room.format, room.rect.left(), room.rect.right(), line, top);
@@ -199,8 +250,10 @@ void EmojiLayer::onArrived(const QString &code)
 
 QSGNode *EmojiLayer::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
+    // A node that keeps its place in the tree: the software renderer places what is later added to a bare
+    // node at the window's corner.
     if (!node)
-        node = new QSGNode;
+        node = new QSGTransformNode;
     // Drawn afresh: a new layout moves every picture, and a picture that arrives is in many places.
     while (QSGNode *image = node->firstChild())
         delete image;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 // As many as a code of the converter's may have.
@@ -98,16 +100,19 @@ QTextImageFormat EmojiPictures::format(const QString &code, const QFont &textFon
         return *known;
 
     const int fontSize = textFont.pixelSize() > 0 ? textFont.pixelSize() : QFontInfo(textFont).pixelSize();
+    const QFontMetricsF text(textFont);
     QTextImageFormat format;
+    // The room on the line reaches no higher than the text's own characters and not below the baseline, so a
+    // line is as high with pictures as without; the label rounds it to whole pixels, which must not be more.
+    format.setHeight(std::floor(text.ascent()));
     if (LinkTextConverter::hasEmojiHost() || !isCode(code)) {
+        // A square of the text's size, centred on its line.
         format.setWidth(fontSize);
-        format.setHeight(fontSize);
-        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        format.setProperty(DRAWN_HEIGHT, qreal(fontSize));
+        format.setProperty(DRAWN_ASCENT, (fontSize + text.ascent() - text.descent()) / 2);
     } else {
-        // The room on the line reaches as high as the text's own characters, as the emoji font's would.
         const QFontMetricsF metrics(emojiFont(fontSize));
         format.setWidth(metrics.horizontalAdvance(charactersOf(code)));
-        format.setHeight(QFontMetricsF(textFont).ascent());
         format.setProperty(DRAWN_HEIGHT, metrics.height());
         format.setProperty(DRAWN_ASCENT, metrics.ascent());
     }

@@ -17,9 +17,9 @@ class EmojiPictures : public QObject
 
 public:
     static constexpr int PICTURE_SIZE = 72;
-    // Of the format of a picture that stands on the baseline, as the emoji font's own do: how high it is
-    // drawn, and how much of that lies above the baseline. The format's own height is the room that the line
-    // keeps for it above the baseline, as much as for the text.
+    // Of the format of a picture: how high it is drawn, and how much of that lies above the line's baseline.
+    // The format's own height is the room that the line keeps for it above the baseline, no more than for the
+    // text.
     static constexpr int DRAWN_HEIGHT = QTextFormat::UserProperty;
     static constexpr int DRAWN_ASCENT = QTextFormat::UserProperty + 1;
 
@@ -31,8 +31,8 @@ public:
     // What names a code's picture at a size: the code, "_" and the size.
     static QString sizedKey(const QString &code, QSize size);
     // The size and the place on the line of a code's picture, in a text of that font: a square of the font's
-    // size, centred on the line, as the set's pictures are; or, while no host is set, as large as the emoji
-    // font draws the characters, on the baseline as it draws them.
+    // size, centred on the text's line, as the set's pictures are; or, while no host is set, as large as the
+    // emoji font draws the characters, on the baseline as it draws them.
     QTextImageFormat format(const QString &code, const QFont &textFont);
 
     // The address of a code's picture; empty while no host is set or for what is not a code.

@@ -3,15 +3,24 @@
 #include "controller/helper/LinkTextConverter.h"
 #include "view/component/text/EmojiPictures.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr QStringView PICTURE_SCHEME = u"emoji:";
+constexpr QChar ELLIPSIS = u'\u2026';
+// No character of a text is narrower than this share of its size, but those that take no room at all.
+constexpr qreal NARROWEST_CHARACTER = 0.15;
 // After the text's own font, on the symbols only, the one that draws as text what the emoji font would draw
 // in colour, dark on a dark bubble: ✓, ♥ or ↔ by themselves. It is one of those that the client ships. The
 // letters of every script keep the fonts that they have in every other label.
@@ -89,7 +98,64 @@ QString attribute(QStringView tag, const QString &name)
     return unescaped(tag.sliced(valueStart, (valueEnd < 0 ? tag.size() : valueEnd) - valueStart));
 }
 
+// The lines of the document, laid out at its width.
+int lineCountOf(QTextDocument &document)
+{
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block);
+        lines += block.layout()->lineCount();
+    }
+    return lines;
+}
+
+// Where the last line shown ends, when lines follow it.
+std::optional<int> endOfLastLine(QTextDocument &document, int lineCount)
+{
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout &layout = *block.layout();
+        if (lines + layout.lineCount() < lineCount) {
+            lines += layout.lineCount();
+            continue;
+        }
+        const QTextLine last = layout.lineAt(lineCount - lines - 1);
+        const int end = block.position() + last.textStart() + last.textLength();
+        // The document ends in a paragraph separator of its own.
+        if (end >= document.characterCount() - 1)
+            return std::nullopt;
+        return end;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QString LinkTextDocument::Budget::take(const QString &text)
+{
+    qsizetype end = 0;
+    for (; end < text.size() && characters > 0; ++end) {
+        if (text[end] == '\n' && lineBreaks-- == 0)
+            break;
+        --characters;
+    }
+    if (end < text.size()) {
+        isSpent = true;
+        characters = 0;
+        // A pair of surrogates stays whole.
+        if (end > 0 && text[end].isLowSurrogate())
+            ++end;
+    }
+    return text.first(end);
+}
+
+bool LinkTextDocument::Budget::takePicture()
+{
+    isSpent |= characters == 0;
+    characters = std::max<qsizetype>(0, characters - 1);
+    return !isSpent;
+}
 
 LinkTextDocument::LinkTextDocument(QObject *parent)
     : QObject(parent)
@@ -103,9 +169,16 @@ void LinkTextDocument::setDocument(QQuickTextDocument *document)
         disconnect(m_document->textDocument(), nullptr, this, nullptr);
     m_document = document;
     m_codes.clear();
+    if (m_label)
+        disconnect(m_label, nullptr, this, nullptr);
+    m_label = label();
     if (m_document) {
         connect(m_document->textDocument(), &QTextDocument::contentsChanged, this,
                 &LinkTextDocument::collectLinks);
+    }
+    if (m_label) {
+        connect(m_label, &QQuickItem::widthChanged, this, &LinkTextDocument::relayout);
+        connect(m_label, SIGNAL(fontChanged(QFont)), this, SLOT(relayout()));
     }
     emit documentChanged();
     write();
@@ -138,6 +211,31 @@ void LinkTextDocument::setHasLinks(bool hasLinks)
     write();
 }
 
+void LinkTextDocument::setMaximumLineCount(int count)
+{
+    if (m_maximumLineCount == count)
+        return;
+    m_maximumLineCount = count;
+    emit maximumLineCountChanged();
+    write();
+}
+
+void LinkTextDocument::setLineHeight(qreal lineHeight)
+{
+    if (m_lineHeight == lineHeight)
+        return;
+    m_lineHeight = lineHeight;
+    emit lineHeightChanged();
+    write();
+}
+
+void LinkTextDocument::relayout()
+{
+    // The lines shown, and the height of each, are those of the label's width and font.
+    if (m_maximumLineCount > 0 || m_lineHeight > 0)
+        write();
+}
+
 void LinkTextDocument::componentComplete()
 {
     // The markup, the document and the links' colour arrive one by one; the text is written once.
@@ -145,33 +243,112 @@ void LinkTextDocument::componentComplete()
     write();
 }
 
+QQuickItem *LinkTextDocument::label() const
+{
+    return m_document ? qobject_cast<QQuickItem *>(m_document->parent()) : nullptr;
+}
+
 void LinkTextDocument::write()
 {
     if (!m_isComplete || !m_document)
         return;
     // Without links, presses go to what holds the text: a read-only label takes them all, for its links.
-    if (auto *label = qobject_cast<QQuickItem *>(m_document->parent()))
-        label->setAcceptedMouseButtons(m_hasLinks ? Qt::LeftButton : Qt::NoButton);
+    if (m_label)
+        m_label->setAcceptedMouseButtons(m_hasLinks ? Qt::LeftButton : Qt::NoButton);
     QTextDocument &document = *m_document->textDocument();
     // Only this writes it, and nothing is undone.
     document.setUndoRedoEnabled(false);
-    // One edit, so that the text is laid out once.
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setCharFormat({});
-    if (!LinkTextConverter::hasEmojiHost()) {
-        // A line of pictures alone is as high as a line of text, as it is where the emoji font draws them.
-        QTextBlockFormat lines;
-        lines.setLineHeight(QFontMetricsF(document.defaultFont()).height(), QTextBlockFormat::MinimumHeight);
-        cursor.setBlockFormat(lines);
+    const QFontMetricsF metrics(document.defaultFont());
+    QTextBlockFormat lines;
+    if (m_lineHeight > 0) {
+        // As a plain label's: the font's line in whole pixels, so many times.
+        lines.setLineHeight(m_lineHeight * std::ceil(metrics.ascent() + metrics.descent()),
+                            QTextBlockFormat::FixedHeight);
+    } else {
+        // A line of pictures alone is as high as a line of text.
+        lines.setLineHeight(metrics.height(), QTextBlockFormat::MinimumHeight);
     }
-    writeMarkup(cursor);
-    cursor.endEditBlock();
+    const qreal width = m_label ? m_label->width() : 0;
+    const bool isCut = m_maximumLineCount > 0 && width > 0;
+    Budget budget;
+    if (isCut) {
+        // Enough for a line more than those shown.
+        const qreal narrowest =
+            NARROWEST_CHARACTER * std::max(1, QFontInfo(document.defaultFont()).pixelSize());
+        budget.characters = qsizetype(m_maximumLineCount + 1) * qCeil(width / narrowest);
+        budget.lineBreaks = m_maximumLineCount;
+        document.setTextWidth(width);
+    }
+    const auto writeAll = [&](const Budget &budget) {
+        // One edit, so that the text is laid out once.
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setCharFormat({});
+        cursor.setBlockFormat(lines);
+        const bool isWhole = writeMarkup(cursor, budget);
+        cursor.endEditBlock();
+        return isWhole;
+    };
+    // Characters that take no room may leave what was written within the lines shown.
+    if (!writeAll(budget) && lineCountOf(document) <= m_maximumLineCount)
+        writeAll({});
+    const bool truncated = isCut && cut(document);
+    if (m_truncated != truncated) {
+        m_truncated = truncated;
+        emit truncatedChanged();
+    }
+    measureBaseline(document);
 }
 
-void LinkTextDocument::writeMarkup(QTextCursor &cursor)
+bool LinkTextDocument::cut(QTextDocument &document)
+{
+    std::optional<int> end = endOfLastLine(document, m_maximumLineCount);
+    if (!end)
+        return false;
+    const QTextBlock block = document.findBlock(*end);
+    const QTextLine last = block.layout()->lineForTextPosition(*end - block.position());
+    const qreal ellipsis = QFontMetricsF(document.defaultFont()).horizontalAdvance(ELLIPSIS);
+    // Where a line that runs left to right is to end so that "…" fits after it; the others are cut below.
+    if (last.isValid() && block.textDirection() == Qt::LeftToRight
+        && last.cursorToX(*end - block.position()) + ellipsis > document.textWidth()) {
+        const int fitting = last.xToCursor(document.textWidth() - ellipsis, QTextLine::CursorOnCharacter);
+        end = block.position() + std::clamp(fitting, last.textStart(), *end - block.position());
+    }
+    QTextCursor cursor(&document);
+    cursor.setPosition(*end);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(ELLIPSIS, {});
+    // Nothing of the last line shown goes on to a line after it, "…" least of all: a character at a time
+    // gives way to it.
+    while (lineCountOf(document) > m_maximumLineCount && cursor.position() > 1) {
+        cursor.setPosition(cursor.position() - 1);
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.movePosition(QTextCursor::NextCharacter);
+    }
+    return true;
+}
+
+void LinkTextDocument::measureBaseline(QTextDocument &document)
+{
+    qreal shift = 0;
+    if (m_lineHeight > 0 && !document.isEmpty()) {
+        document.documentLayout()->blockBoundingRect(document.firstBlock());
+        const QTextLayout &layout = *document.firstBlock().layout();
+        if (layout.lineCount() > 0) {
+            shift = layout.position().y() + layout.lineAt(0).y() + layout.lineAt(0).ascent()
+                    - QFontMetricsF(document.defaultFont()).ascent();
+        }
+    }
+    if (m_baselineShift == shift)
+        return;
+    m_baselineShift = shift;
+    emit baselineShiftChanged();
+}
+
+bool LinkTextDocument::writeMarkup(QTextCursor &cursor, Budget budget)
 {
     const QStringView markup = m_markup;
     const QStringList symbolFamilies =
@@ -181,24 +358,27 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor)
     const QTextCharFormat plain;
     QTextCharFormat link;
     bool isInLink = false;
-    for (qsizetype at = 0; at < markup.size();) {
+    for (qsizetype at = 0; at < markup.size() && !budget.isSpent;) {
         const qsizetype tagStart = markup.indexOf('<', at);
         const qsizetype textEnd = tagStart < 0 ? markup.size() : tagStart;
         // Each of its line breaks begins a paragraph.
         if (textEnd > at)
-            insertText(cursor, unescaped(markup.sliced(at, textEnd - at)), isInLink ? link : plain,
-                       symbolFamilies);
-        if (tagStart < 0)
+            insertText(cursor, budget.take(unescaped(markup.sliced(at, textEnd - at))),
+                       isInLink ? link : plain, symbolFamilies);
+        if (tagStart < 0 || budget.isSpent)
             break;
         const qsizetype tagEnd = markup.indexOf('>', tagStart);
-        if (tagEnd < 0) // not the converter's; nothing of it is a tag
-            return insertText(cursor, unescaped(markup.sliced(tagStart)), isInLink ? link : plain,
-                              symbolFamilies);
+        if (tagEnd < 0) { // not the converter's; nothing of it is a tag
+            insertText(cursor, budget.take(unescaped(markup.sliced(tagStart))), isInLink ? link : plain,
+                       symbolFamilies);
+            break;
+        }
         const QStringView tag = markup.sliced(tagStart + 1, tagEnd - tagStart - 1);
         at = tagEnd + 1;
         if (tag.startsWith(u"img ")) {
-            insertPicture(cursor, attribute(tag, "src").mid(PICTURE_SCHEME.size()),
-                          attribute(tag, "height").toInt());
+            if (budget.takePicture())
+                insertPicture(cursor, attribute(tag, "src").mid(PICTURE_SCHEME.size()),
+                              attribute(tag, "height").toInt());
         } else if (tag.startsWith(u"a ") && m_hasLinks) {
             link = plain;
             link.setAnchor(true);
@@ -211,6 +391,7 @@ void LinkTextDocument::writeMarkup(QTextCursor &cursor)
         }
         // The span that keeps the blanks and the links' font only say what the document does anyway.
     }
+    return !budget.isSpent;
 }
 
 void LinkTextDocument::insertPicture(QTextCursor &cursor, const QString &code, int fontSize)

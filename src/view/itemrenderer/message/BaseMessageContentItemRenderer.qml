@@ -27,14 +27,15 @@ Column {
     }
 
     // With its emoji drawn as in the comments; a tap anywhere on it opens them.
-    LinkTextField {
+    EmojiLabel {
         id: textLabel
 
         objectName: "cardText"
         width: root.width
-        source: root.shownText
-        hasLinks: false
+        visible: text !== ""
+        text: root.shownText
         maximumLineCount: 4
+        lineHeight: 1.1
         color: StyleConst.MESSAGE_TEXT_COLOR
     }
 }

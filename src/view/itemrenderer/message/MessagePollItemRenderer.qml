@@ -7,7 +7,8 @@ BaseMessageContentItemRenderer {
 
     readonly property bool isTask: messageData?.isRegularPoll ?? false
 
-    textLabel.visible: false
+    // The question shows in the box instead.
+    textLabel.text: ""
 
     // Placed by hand: a layout would wrap the question only when it next lays out, and the row would grow
     // after the list had measured it.
@@ -26,15 +27,14 @@ BaseMessageContentItemRenderer {
             size: 36
         }
 
-        LinkTextField {
+        EmojiLabel {
             id: question
 
             objectName: "question"
             x: pollIcon.x + pollIcon.width + 10
             y: (parent.height - height - 2 - kind.height) / 2
             width: parent.width - x - 8
-            source: (root.messageData?.question ?? "").slice(0, 600)
-            hasLinks: false
+            text: (root.messageData?.question ?? "").slice(0, 600)
             font.bold: true
             maximumLineCount: 3
         }

@@ -30,7 +30,9 @@ private slots:
         const auto shown = [&] { return document.toPlainText(); };
 
         QVERIFY(shown().size() < 2000);
-        QVERIFY(text.startsWith(shown()));
+        // Its last line shown ends in "…".
+        QVERIFY(shown().endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(shown().chopped(1)));
         stage.tap("isMessageCollapsed");
         QCOMPARE(shown(), text);
         stage.tap("isMessageCollapsed");
