@@ -494,10 +494,12 @@ private slots:
         journey.tap("commentText");
         journey.tap("sendComment");
         QCOMPARE(composed(journey), QString());
+        // The service has it before the wait for its reply runs out, however slowly the machine goes.
+        QVERIFY(journey.waitUntil([&] { return service.requests("New_AddComment").size() == 2; }));
+        QCOMPARE(service.requests("New_AddComment").last()["input"], "And a spade");
         journey.type("Or two");
         fake<FakeClock>().advance(20s);
         QVERIFY(journey.waitUntil([&] { return composed(journey) == "And a spade\nOr two"; }));
-        QCOMPARE(service.requests("New_AddComment").last()["input"], "And a spade");
     }
 
     // Tab goes through every control in reading order, Shift+Tab back, and each shows that it has the focus.

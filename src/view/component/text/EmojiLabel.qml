@@ -19,7 +19,7 @@ Item {
     readonly property bool hasEmoji: LinkTextConverter.hasEmoji(text, font.pixelSize)
     // Whether lines of the text were left out.
     readonly property bool truncated: hasEmoji ? field?.truncated ?? false : plain.truncated
-    readonly property LinkTextField field: rich.count > 0 ? rich.itemAt(0) as LinkTextField : null
+    readonly property EmojiText field: rich.count > 0 ? rich.itemAt(0) as EmojiText : null
 
     // One with emoji takes the width that it is given: the width of its text alone would lay it out twice.
     implicitWidth: hasEmoji ? 0 : plain.implicitWidth
@@ -45,7 +45,7 @@ Item {
 
         active: root.hasEmoji
 
-        LinkTextField {
+        EmojiText {
             implicitWidth: 0
             width: root.width
             source: root.text
@@ -56,7 +56,6 @@ Item {
             horizontalAlignment: plain.horizontalAlignment
             // A single line is cut where the width ends, as the plain label elides it.
             wrapMode: plain.maximumLineCount > 1 ? TextEdit.Wrap : TextEdit.WrapAnywhere
-            hasLinks: false
             Accessible.ignored: true
         }
     }
