@@ -4,6 +4,8 @@
 #include "support/app/ServiceFaults.h"
 #include "support/view/Journey.h"
 
+#include <QRegularExpression>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -115,6 +117,7 @@ enum class Then {
     SaidAgainLater, // the client learns that it was made, and the user says the same again later
     TextAdded,      // the user adds to what came back, and sends
     SentAgain,      // the user sends what came back
+    RetriedOffline, // the user sends what came back while the service cannot be reached, and then it loads
     Refreshed,      // the screen loads again
     ShownAgain,     // the user leaves the screen and comes back
 };
@@ -162,6 +165,10 @@ private slots:
                 << write << Outcome::NotMade << Then::SentAgain << Counts{{said, 1}};
             row("made, and settled by a refresh")
                 << write << Outcome::Made << Then::Refreshed << Counts{{said, 1}};
+            // A room's editor keeps its name, with no bar to come back to.
+            if (write != &ROOM)
+                row("made, sent again offline, and settled by a refresh")
+                    << write << Outcome::Made << Then::RetriedOffline << Counts{{said, 1}};
             if (write->showAgain)
                 row("made, and shown again")
                     << write << Outcome::Made << Then::ShownAgain << Counts{{said, 1}};
@@ -236,6 +243,14 @@ private slots:
             QVERIFY(journey.sees("=" + said));
             QVERIFY(holds(""));
             break;
+        case Then::RetriedOffline:
+            // The look for what was made fails, and what came back comes back as it was.
+            service.stop();
+            journey.tap(write->send);
+            QVERIFY(holds(said));
+            QVERIFY(idle());
+            service.start();
+            [[fallthrough]];
         case Then::Refreshed:
             write->refresh(journey);
             QVERIFY(journey.sees("=" + said));
@@ -260,6 +275,48 @@ private slots:
             QCOMPARE(service.written(demo::people::maya, text), count);
         if (then == Then::AnotherSaysIt)
             QCOMPARE(service.written(demo::people::omar, said), 1);
+    }
+
+    void twoThatCameBackTogetherAreEachMadeOnce_data()
+    {
+        QTest::addColumn<const Write *>("write");
+        QTest::newRow("posts") << &POST;
+        QTest::newRow("comments") << &COMMENT;
+    }
+
+    // Two went out at once, and neither reply came; the service made both. Both came back into the bar, and
+    // sent again, neither is made twice.
+    void twoThatCameBackTogetherAreEachMadeOnce()
+    {
+        QFETCH(const Write *, write);
+        const QStringList said{"Thanks!", "See you at nine"};
+        demo::DemoService service;
+        Journey journey(service);
+        const QString field = write->open(journey, service);
+        QVERIFY(!QTest::currentTestFailed());
+
+        service.stall({}, demo::Calls::All);
+        for (const QString &text : said) {
+            journey.fill(field, text);
+            journey.tap(write->send);
+        }
+        QVERIFY(journey.waitUntil([&] { return service.requests(write->operation).size() == 2; }));
+        fake<FakeClock>().advance(20s);
+        QVERIFY(journey.waitUntil([&] {
+            return journey.value(field, "text").toString().split(QRegularExpression("\\R")) == said;
+        }));
+        service.release({});
+        QVERIFY(journey.waitUntil([&] {
+            return std::ranges::all_of(
+                said, [&](const QString &text) { return service.written(demo::people::maya, text) == 1; });
+        }));
+
+        journey.tap(write->send);
+        QVERIFY(journey.waitUntil([&] { return journey.value(field, "text") == ""; }));
+        QVERIFY(faults::answered());
+        journey.settle();
+        for (const QString &text : said)
+            QCOMPARE(service.written(demo::people::maya, text), 1);
     }
 };
 

@@ -131,6 +131,71 @@ private slots:
         QCOMPARE(made.size(), 1);
         QCOMPARE(made.first().madeAs, newest.front()->uniqueId());
     }
+
+    // Posts that came back into the compose bar head its text one after another, as the bar joined them, and
+    // what follows them is what the user typed since.
+    void aBarsTextIsReadAsThePostsThatCameBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("repeated");
+        QTest::addColumn<QString>("typed");
+
+        QTest::newRow("both, and more")
+            << "Thanks!\r\nSee you\r\nBring gloves" << QStringList{"Thanks!", "See you"} << "Bring gloves";
+        QTest::newRow("both") << "Thanks!\r\nSee you" << QStringList{"Thanks!", "See you"} << "";
+        QTest::newRow("the second, the first taken out")
+            << "See you\r\nBring gloves" << QStringList{"See you"} << "Bring gloves";
+        QTest::newRow("the first, then a word that begins alike")
+            << "Thanks!\r\nSee younger ones" << QStringList{"Thanks!"} << "See younger ones";
+        QTest::newRow("a word that begins alike") << "Thanks!!" << QStringList{} << "Thanks!!";
+        QTest::newRow("neither at the head") << "So: Thanks!" << QStringList{} << "So: Thanks!";
+    }
+
+    void aBarsTextIsReadAsThePostsThatCameBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, repeated);
+        QFETCH(QString, typed);
+        AppFixture fixture;
+        ApplicationModel::instance().userInfo()->setKamroClientId("7");
+        UnansweredWrites &writes = UnansweredWrites::instance();
+        const auto place = UnansweredWrites::placeOf("12/0");
+        for (const auto &[draft, said] : {std::pair{1, "Thanks!"}, {2, "See you"}})
+            QVERIFY(!writes.keepUnanswered(writes.open(place, Writing::ofComment(said), {}, draft)));
+
+        const auto found = writes.repeatedBy(place, Writing::ofComment(text));
+        QStringList texts;
+        for (const auto &record : found)
+            texts << record.writing.text;
+        QCOMPARE(texts, repeated);
+        // All of them made, only what was typed goes out.
+        QCOMPARE(UnansweredWrites::withoutMade(text, found, found), typed);
+        // Sent again and not answered, each goes back under its own number, what was typed under the new one.
+        QList<std::pair<int, QString>> returned;
+        for (const auto &record : found)
+            returned.append({record.draft, record.writing.text});
+        if (!typed.isEmpty())
+            returned.append({9, typed});
+        QCOMPARE(UnansweredWrites::asReturned(text, found, 9), returned);
+    }
+
+    // The session ended before the reply could come: the write waits, as one whose reply never came does, and
+    // the next load of its place ends it.
+    void aWriteOutAtSignOutIsSettledByTheNextLoad()
+    {
+        AppFixture fixture;
+        ApplicationModel::instance().userInfo()->setKamroClientId("7");
+        UnansweredWrites &writes = UnansweredWrites::instance();
+        const auto place = UnansweredWrites::placeOf("12/0");
+        const Writing note = Writing::ofCard(*buffer(MessageType::TEXT, "Thanks!"));
+        writes.open(place, note, {});
+        QVERIFY(writes.unanswered(place).isEmpty());
+
+        writes.endSession();
+        QCOMPARE(writes.repeatedBy(place, note).size(), 1);
+        writes.settle(place, kit::Items<WallMessageVO>{});
+        QVERIFY(!writes.holds(place));
+    }
 };
 
 KAMRO_TEST(UnansweredWritesTest)

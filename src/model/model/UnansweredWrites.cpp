@@ -38,6 +38,17 @@ bool UnansweredWrites::keepUnanswered(int ticket)
     return false;
 }
 
+void UnansweredWrites::endSession()
+{
+    for (Record &record : m_records)
+        record.isOut = false;
+}
+
+bool UnansweredWrites::holds(const Place &place) const
+{
+    return std::ranges::find(m_records, place, &Record::place) != m_records.end();
+}
+
 QList<UnansweredWrites::Record> UnansweredWrites::unanswered(const Place &place) const
 {
     QList<Record> found;
@@ -47,12 +58,38 @@ QList<UnansweredWrites::Record> UnansweredWrites::unanswered(const Place &place)
     return found;
 }
 
+template<class Found>
+void UnansweredWrites::walkHeads(QStringView text, const QList<Record> &records, Found found)
+{
+    qsizetype at = 0;
+    for (const Record &record : records) {
+        const QString &head = record.writing.text;
+        const qsizetype end = at + head.size();
+        if (!text.mid(at).startsWith(head) || (end < text.size() && !text.at(end).isSpace()))
+            continue;
+        qsizetype after = end;
+        while (after < text.size() && text.at(after).isSpace())
+            ++after;
+        found(record, at, after);
+        at = after;
+    }
+}
+
 QList<UnansweredWrites::Record> UnansweredWrites::repeatedBy(const Place &place, const Writing &writing) const
 {
+    const QList<Record> records = unanswered(place);
+    QList<Record> cameBack;
+    for (const Record &record : records)
+        if (record.draft > 0)
+            cameBack << record;
+    QSet<int> heads;
+    walkHeads(writing.text, cameBack,
+              [&heads](const Record &record, qsizetype, qsizetype) { heads << record.ticket; });
+
     QList<Record> found;
-    for (const Record &record : unanswered(place)) {
+    for (const Record &record : records) {
         Writing head = writing;
-        if (record.draft > 0 && writing.text.startsWith(record.writing.text))
+        if (heads.contains(record.ticket))
             head.text = record.writing.text;
         if (head == record.writing)
             found << record;
@@ -62,20 +99,31 @@ QList<UnansweredWrites::Record> UnansweredWrites::repeatedBy(const Place &place,
 
 QString UnansweredWrites::withoutMade(QString text, const QList<Record> &repeated, const QList<Record> &made)
 {
-    qsizetype at = 0;
-    for (const Record &record : repeated) {
-        const QString &head = record.writing.text;
-        if (!QStringView(text).mid(at).startsWith(head))
-            continue;
-        qsizetype after = at + head.size();
-        while (after < text.size() && text.at(after).isSpace())
-            ++after;
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    walkHeads(text, repeated, [&](const Record &record, qsizetype start, qsizetype end) {
         if (std::ranges::find(made, record.ticket, &Record::ticket) != made.end())
-            text.remove(at, after - at);
-        else
-            at = after;
-    }
+            spans.prepend({start, end});
+    });
+    for (const auto &[start, end] : spans)
+        text.remove(start, end - start);
     return text.trimmed();
+}
+
+QList<std::pair<int, QString>> UnansweredWrites::asReturned(const QString &text,
+                                                            const QList<Record> &repeated, int post)
+{
+    QList<std::pair<int, QString>> posts;
+    QList<Record> heads;
+    walkHeads(text, repeated, [&](const Record &record, qsizetype, qsizetype) {
+        if (record.draft > 0) {
+            posts.append({record.draft, record.writing.text});
+            heads << record;
+        }
+    });
+    const QString typed = withoutMade(text, repeated, heads);
+    if (!typed.isEmpty())
+        posts.append({post, typed});
+    return posts;
 }
 
 QString UnansweredWrites::madeAs(const Record &record, const QList<Written> &shown,

@@ -51,7 +51,12 @@ public:
     void close(int ticket);
     // Its reply never came. Answers whether a load has already shown it made, which ends its record.
     bool keepUnanswered(int ticket);
+    // The session ended with writes still out: their replies will not be heard, so they wait as unanswered
+    // ones do, for the next load of their places.
+    void endSession();
 
+    // Whether writes to `place` are kept, their replies still out or never come.
+    bool holds(const Place &place) const;
     // The records of `place` whose replies never came, oldest first.
     QList<Record> unanswered(const Place &place) const;
     // The records of `place` whose replies never came that a write of `writing` repeats, oldest first: the
@@ -59,6 +64,11 @@ public:
     QList<Record> repeatedBy(const Place &place, const Writing &writing) const;
     // `text` without those of the `repeated` writes at its head that were `made`, and the blanks after them.
     static QString withoutMade(QString text, const QList<Record> &repeated, const QList<Record> &made);
+    // How a retry of `text` that never went out comes back into its compose bar, by post number: each of the
+    // `repeated` writes that came back and heads it under its own number, so that a load that shows it made
+    // still takes it back, and what was typed after them under `post`.
+    static QList<std::pair<int, QString>> asReturned(const QString &text, const QList<Record> &repeated,
+                                                     int post);
     // Which of `retried`, the records that a retry found as it began, `shown` shows made, with what each was
     // made as. Another load may have settled them while the retry looked, so they are judged by what is shown
     // and not by the records that are still kept.
@@ -78,6 +88,10 @@ public:
     }
 
 private:
+    // Calls `found` with each of `records` whose text heads `text` after those before it, as a compose bar
+    // joins the texts that come back: each followed by blanks or the end. `end` is past the blanks.
+    template<class Found>
+    static void walkHeads(QStringView text, const QList<Record> &records, Found found);
     template<class T>
     static QList<Written> writtenOf(const kit::Items<T> &items)
     {

@@ -69,7 +69,7 @@ void BaseGetCardsCommand::onResultHandler(const QJsonValue &reply)
 
     WallGroupVO &space = *room->currentGroup();
     WallParseUtils::syncCards(space, reply["Cards"], m_load);
-    if (m_load.pageNumber == LoadWallCardsVo::NEWEST_PAGE)
+    if (m_load.pageNumber == LoadWallCardsVo::NEWEST_PAGE && UnansweredWrites::instance().holds(m_posts))
         wall->settlePosts(m_posts, kit::TransformerUtil::createArray<WallMessageVO>(reply["Cards"]));
     room->updateGroupsOwner();
     Log::debug("updateBadge", space.groupId());

@@ -64,31 +64,27 @@ bool BaseChangeCardCommand::preFault(const kit::Result &result)
 void BaseChangeCardCommand::post()
 {
     m_place = UnansweredWrites::placeOf(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()));
-    const auto retried = repeated();
-    if (retried.isEmpty())
+    m_retried = UnansweredWrites::instance().repeatedBy(m_place, Writing::ofCard(*m_card));
+    if (m_retried.isEmpty())
         return send();
-    const auto onResult =
-        handler([this, retried](const kit::RestResultEvent &reply) { postRest(reply.result, retried); });
+    const auto onResult = handler([this](const kit::RestResultEvent &reply) { postRest(reply.result); });
     service().getWallCards(m_room->courseKey(), m_space->groupId(), LoadWallCardsVo::NEWEST_PAGE, 0, 0,
                            onResult, faultHandler());
 }
 
-QList<UnansweredWrites::Record> BaseChangeCardCommand::repeated() const
-{
-    return UnansweredWrites::instance().repeatedBy(m_place, Writing::ofCard(*m_card));
-}
-
-void BaseChangeCardCommand::postRest(const QJsonValue &newest, const QList<UnansweredWrites::Record> &retried)
+void BaseChangeCardCommand::postRest(const QJsonValue &newest)
 {
     const auto cards = kit::TransformerUtil::createArray<WallMessageVO>(newest["Cards"]);
     wallModel().cardsListViewVO()->settlePosts(m_place, cards);
-    const auto made = UnansweredWrites::madeIn(retried, cards);
+    const auto made = UnansweredWrites::madeIn(m_retried, cards);
+    if (made.isEmpty())
+        return send();
     for (const auto &record : made)
         merge(*std::ranges::find(cards, record.madeAs, &WallMessageVO::uniqueId));
 
     // What the user typed after posts that came back is sent, and so are those of them that were not made.
     const QString text = Writing::ofCard(*m_card).text;
-    const QString rest = UnansweredWrites::withoutMade(text, retried, made);
+    const QString rest = UnansweredWrites::withoutMade(text, m_retried, made);
     if (rest.isEmpty())
         return onComplete();
     if (rest != text)
@@ -186,11 +182,17 @@ void SaveCardCommand::onFaultHandler(const kit::RestFault &fault)
     if (isMadeDespite(fault))
         return onComplete();
 
-    // Back into the space where it was written, which keeps it until the wall shows that space again.
+    // Back into the space where it was written, which keeps it until the wall shows that space again. When
+    // only the look for the posts that it repeats failed, those go back as they came.
     const QString text = m_savedCardMessage.isEmpty() ? m_card->description() : m_savedCardMessage;
     CardsListViewVO &wall = *wallModel().cardsListViewVO();
-    if (m_room && m_space)
-        wall.putBackUnsent(CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId()), m_draft, text);
+    if (m_room && m_space) {
+        const QString place = CardsListViewVO::placeOf(m_room->courseId(), m_space->groupId());
+        const auto posts = m_ticket ? QList<std::pair<int, QString>>{{m_draft, text}}
+                                    : UnansweredWrites::asReturned(text, m_retried, wall.numberPost());
+        for (const auto &[post, posted] : posts)
+            wall.putBackUnsent(place, post, posted);
+    }
     // With the room gone, its bar goes too: whatever it holds by now is kept.
     const bool isShown = m_room && m_room == selectedRoom() && m_room->currentGroup() == m_space;
     if (failIfGone(fault, isShown ? wall.cardMessage() : text))

@@ -58,14 +58,14 @@ protected:
     int m_draft = 0;
     // The post's record, once it has gone out.
     int m_ticket = 0;
+    // The records of the posts whose replies never came that this one repeats, or that head its text.
+    QList<UnansweredWrites::Record> m_retried;
 
 private:
     // Looks first whether posts that this one repeats, or that head its text, were made despite their
     // missing replies; posts only what they did not make.
     void post();
-    // The records of the posts whose replies never came that this one repeats, or that head its text.
-    QList<UnansweredWrites::Record> repeated() const;
-    void postRest(const QJsonValue &newest, const QList<UnansweredWrites::Record> &retried);
+    void postRest(const QJsonValue &newest);
     void send();
     void merge(const QJsonValue &reply);
     void merge(const std::shared_ptr<WallMessageVO> &card);

@@ -51,14 +51,15 @@ void SaveCommentCommand::execute()
             const auto comments = CommentsParseUtils::comments(reply.result["Chat"]);
             state()->settleComments(m_writer, comments);
             const auto made = UnansweredWrites::madeIn(retried, comments);
+            if (made.isEmpty())
+                return send();
             m_text = UnansweredWrites::withoutMade(m_text, retried, made);
-            if (!made.isEmpty())
-                showMade();
+            showMade();
             if (m_text.isEmpty())
                 return onComplete();
             send();
         }),
-        handler([this](const kit::RestFaultEvent &event) { onFailure(event.fault); }));
+        handler([this, retried](const kit::RestFaultEvent &event) { onFailure(event.fault, retried); }));
 }
 
 void SaveCommentCommand::send()
@@ -101,11 +102,15 @@ void SaveCommentCommand::onResultHandler(const QJsonValue &reply)
     onComplete();
 }
 
-void SaveCommentCommand::onFailure(const kit::RestFault &fault)
+void SaveCommentCommand::onFailure(const kit::RestFault &fault,
+                                   const QList<UnansweredWrites::Record> &retried)
 {
-    // Back to the card that it was written for, ahead of what the user has typed there since.
-    if (!m_where.isEmpty())
-        state()->putBackUnsent(m_where, m_post, m_text);
+    // Back to the card that it was written for, ahead of what the user has typed there since. When only the
+    // look for the comments that it repeats failed, those go back as they came.
+    if (!m_where.isEmpty()) {
+        for (const auto &[post, text] : UnansweredWrites::asReturned(m_text, retried, m_post))
+            state()->putBackUnsent(m_where, post, text);
+    }
     // With the card gone, its bar goes too: whatever it holds by now is kept.
     const auto details = state();
     if (fault.isGone())

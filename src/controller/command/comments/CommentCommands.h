@@ -30,8 +30,9 @@ private:
     // Reloads the thread, which then shows what was made, if it is still the one shown.
     void showMade();
     void onResultHandler(const QJsonValue &reply);
-    // Without a fault, for a reply that is no success, or a comment that could not be sent.
-    void onFailure(const kit::RestFault &fault = {});
+    // Without a fault, for a reply that is no success, or a comment that could not be sent; with the
+    // comments that it repeats, when only the look for them failed.
+    void onFailure(const kit::RestFault &fault = {}, const QList<UnansweredWrites::Record> &retried = {});
 
     QString m_text;
     QString m_where;

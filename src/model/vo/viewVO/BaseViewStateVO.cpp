@@ -7,6 +7,7 @@
 #include "kit/navigation/NavigationModel.h"
 #include "model/model/ApplicationModel.h"
 #include "model/model/LoginModel.h"
+#include "model/model/UnansweredWrites.h"
 #include "model/vo/viewVO/login/LoginViewVO.h"
 #include "platform/IRuntime.h"
 
@@ -33,6 +34,7 @@ void BaseViewStateVO::logOut()
 {
     ApplicationModel &application = ApplicationModel::instance();
     application.endSession();
+    UnansweredWrites::instance().endSession();
     // Whatever a push or a link of this session named is no concern of whoever signs in next.
     application.invokeData.reset();
     for (const auto &state : application.states)
