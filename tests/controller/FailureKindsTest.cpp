@@ -227,6 +227,14 @@ private slots:
             << "New_AddFeedback" << Setup(inGarden) << Action(postNote) << Failure::Gone
             << deletesRoom(demo::rooms::garden, demo::people::maya) << text("Command.roomDeleted.textCopied")
             << Holds([] { return showsWithTyped(roomsList())() && !room(demo::rooms::garden); });
+        QTest::newRow("post a card, gone, the user gone back to the rooms")
+            << "New_AddFeedback" << Setup(inGarden) << Action([] {
+                   postNote();
+                   wall().goBack();
+               })
+            << Failure::Gone << deletesRoom(demo::rooms::garden, demo::people::maya)
+            << text("Command.roomDeleted.textCopied")
+            << Holds([] { return showsWithTyped(roomsList())() && !room(demo::rooms::garden); });
 
         const Action saveNote([] {
             AlertCardStateVO &editor = *WallModel::instance().alertCardStateVO();

@@ -1,6 +1,7 @@
 #include "controller/command/RemoteCommand.h"
 
 #include "controller/command/interfaces/ISilentControlObject.h"
+#include "controller/utils/StringUtils.h"
 #include "kit/androidClipboard/AndroidClipboard.h"
 #include "kit/corecommands/Commands.h"
 #include "model/model/ApplicationModel.h"
@@ -20,12 +21,11 @@ bool RemoteCommand::isSilent() const
 
 namespace {
 
-// Leaves the shown screen for `destination`, keeping what the user wrote there; answers the key of the
-// text that tells of it.
-QString leaveFor(const kit::StateVO &destination, const QString &key, const QString &unsent)
+// Keeps what the user wrote for what went on the clipboard, wherever the user is by now; answers the key of
+// the text that tells of it.
+QString keepUnsent(const QString &key, const QString &unsent)
 {
-    kit::Commands::run(destination.navigationEvent());
-    if (unsent.trimmed().isEmpty())
+    if (StringUtils::isBlank(unsent))
         return key;
     ApplicationModel::clipboard().putToClipboard(unsent);
     return key + ".textCopied";
@@ -38,13 +38,12 @@ void RemoteCommand::failAsGone(RoomVO &room, const CardIdentity &card, const QSt
     CardsListViewVO::takeGoneCard(room, card);
     const WallModel &walls = WallModel::instance();
     CardsListViewVO &wall = *walls.cardsListViewVO();
-    QString key = "Command.deleteCard";
     if (const auto selected = wall.selectedWallMessage(); selected && selected->identity() == card) {
         wall.setSelectedWallMessage(nullptr);
         if (walls.cardsDetailViewVO()->isActive())
-            key = leaveFor(wall, key, unsent);
+            kit::Commands::run(wall.navigationEvent());
     }
-    fail(localeText(key));
+    fail(localeText(keepUnsent("Command.deleteCard", unsent)));
 }
 
 void RemoteCommand::failAsGone(const RoomVO &room, const QString &unsent)
@@ -53,9 +52,10 @@ void RemoteCommand::failAsGone(const RoomVO &room, const QString &unsent)
     rooms.takeGoneRoom(room);
     const WallModel &walls = WallModel::instance();
     const auto selected = selectedRoom();
-    const bool isInside = selected && selected->courseId() == room.courseId()
-                          && (walls.cardsListViewVO()->isActive() || walls.cardsDetailViewVO()->isActive());
-    fail(localeText(isInside ? leaveFor(rooms, "Command.roomDeleted", unsent) : "Command.roomDeleted"));
+    if (selected && selected->courseId() == room.courseId()
+        && (walls.cardsListViewVO()->isActive() || walls.cardsDetailViewVO()->isActive()))
+        kit::Commands::run(rooms.navigationEvent());
+    fail(localeText(keepUnsent("Command.roomDeleted", unsent)));
 }
 
 void RemoteCommand::failForOrGone(const kit::RestFault &fault, const QString &key, RoomVO *room,

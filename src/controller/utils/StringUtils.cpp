@@ -46,8 +46,6 @@ bool StringUtils::isBlank(const QString &text)
         case QChar::Separator_Paragraph:
         case QChar::Other_Control:
         case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-        case QChar::Other_NotAssigned:
             continue;
         default:
             if (!isInvisible(c))

@@ -30,7 +30,9 @@ private slots:
         for (const QString text : {"", " \t\n", "\u00A0\u3000\u2003", "\u200B\u200D\u2060\uFEFF\u00AD",
                                    "\u3164", "\u115F\u1160\uFFA0", "\u2800\u2800", "\uFE0F \u034F"})
             QVERIFY2(StringUtils::isBlank(text), qPrintable(text.toUtf8().toHex(' ')));
-        for (const QString text : {"a", "  .", "\u200B\u05D0", "\u2801", "\U0001F331", "\u3164\uAC00", "_"})
+        for (const QString text : {"a", "  .", "\u200B\u05D0", "\u2801", "\U0001F331", "\u3164\uAC00", "_",
+                                   // newer than the character tables that the client was built with
+                                   "\U0001FAE8", "\U0001FABF"})
             QVERIFY2(!StringUtils::isBlank(text), qPrintable(text));
     }
 

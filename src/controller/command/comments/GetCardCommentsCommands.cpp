@@ -71,7 +71,7 @@ void GetCardCommentsDefaultCommand::send()
         handler([this](const kit::RestResultEvent &reply) { onNewResultHandler(reply.result); }),
         failing([this](const kit::RestFault &fault) {
             m_request->clearNotificationState();
-            failForOrGone(fault, "Command.fail.connectionIssue", m_room.get(), requestedCard());
+            failForOrGone(fault, "Command.fail.serverError", m_room.get(), requestedCard());
         }));
 }
 
@@ -154,7 +154,7 @@ void GetCardCommentsPackageCommand::send()
     service().getCommentListPackage(
         load.courseKey, load.mediaId, load.feedbackId, load.wallKind, load.pollId, load.lastId,
         handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
-        failWithOrGone("Command.fail.connectionIssue", m_room, requestedCard()));
+        failWithOrGone("Command.fail.serverError", m_room, requestedCard()));
 }
 
 void GetCardCommentsPackageCommand::onResultHandler(const QJsonValue &reply)

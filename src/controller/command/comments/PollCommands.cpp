@@ -71,7 +71,7 @@ void CheckUserVotedCommand::execute()
                                      m_request->isPollVoted = voteId > 0;
                                      finish();
                                  }),
-                                 failWithCardGone("Command.fail.connectionIssue"));
+                                 failWithCardGone("Command.fail.serverError"));
 }
 
 void GetPollAnswersCommand::execute()
@@ -131,7 +131,7 @@ void CheckAdminVotedCommand::execute()
                                          state()->setIsPollVoteState(true);
                                      onComplete(state());
                                  }),
-                                 failWithCardGone("Command.fail.connectionIssue"));
+                                 failWithCardGone("Command.fail.serverError"));
 }
 
 void ChangeUserPollVoteCommand::execute()
@@ -163,5 +163,5 @@ void ChangeUserPollVoteCommand::send()
                                  }
                                  onComplete();
                              }),
-                             failWithOrGone("Command.fail.connectionIssue", m_room, m_card->identity()));
+                             failWithOrGone("Command.fail.serverError", m_room, m_card->identity()));
 }

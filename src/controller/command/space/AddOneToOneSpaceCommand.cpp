@@ -19,7 +19,7 @@ void AddOneToOneSpaceCommand::execute()
     service().createOneToOneSpace(
         m_room->courseKey(), member->clientUniqueKey(),
         handler([this](const kit::RestResultEvent &reply) { onResultHandler(reply.result); }),
-        failWith("Command.fail.connectionIssue"));
+        failWith("Command.fail.serverError"));
 }
 
 void AddOneToOneSpaceCommand::onResultHandler(const QJsonValue &reply)

@@ -14,7 +14,7 @@ void ChangeSpaceCommand::execute()
     m_name = space->groupName();
     m_isNew = space->groupId() == 0;
 
-    const auto onFailure = failWithOrGone("Command.fail.connectionIssue", m_room);
+    const auto onFailure = failWithOrGone("Command.fail.serverError", m_room);
     const auto onResult = handler([this, onFailure](const kit::RestResultEvent &reply) {
         if (!reply.result.isArray())
             return onFailure();

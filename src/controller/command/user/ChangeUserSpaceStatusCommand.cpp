@@ -14,7 +14,7 @@ void ChangeUserSpaceStatusCommand::execute()
 
     const double spaceId = room->currentGroup()->groupId();
     const auto onResult = handler([this] { onComplete(); });
-    const auto onFailure = failWithOrGone("Command.fail.connectionIssue", room);
+    const auto onFailure = failWithOrGone("Command.fail.serverError", room);
     if (member->status() == UserSpaceStatus::IN_SPACE)
         service().unJoinUserFromSpace(room->courseKey(), spaceId, member->id(), onResult, onFailure);
     else

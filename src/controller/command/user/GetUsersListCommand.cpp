@@ -10,7 +10,7 @@ void GetUsersListCommand::execute()
     if (!room)
         return onFault();
 
-    const auto onFailure = failWithOrGone("Command.fail.connectionIssue", room);
+    const auto onFailure = failWithOrGone("Command.fail.serverError", room);
     const double spaceId = room->currentGroup()->groupId();
     const auto onResult = handler([this, room, spaceId, onFailure](const kit::RestResultEvent &reply) {
         if (!reply.result.isArray())

@@ -10,5 +10,5 @@ void InviteUserCommand::execute()
     if (!room)
         return onFault();
     service().inviteUser(room->courseKey(), data().value<QString>(), handler([this] { onComplete(); }),
-                         failWith("Command.fail.connectionIssue"));
+                         failWith("Command.fail.serverError"));
 }
