@@ -276,7 +276,10 @@ private slots:
 
         QVERIFY(reference.property("truncated").toBool());
         QVERIFY(shown.property("truncated").toBool());
-        QVERIFY(documentOf(shown).toPlainText().endsWith(QChar(0x2026)));
+        // After the last word shown, as the plain label puts it, not after the blanks that ended its line.
+        const QString cut = documentOf(shown).toPlainText();
+        QVERIFY(cut.endsWith(QChar(0x2026)));
+        QVERIFY2(!cut.chopped(1).back().isSpace(), qPrintable(cut));
         QCOMPARE(shown.height(), reference.height());
         // From the capitals of the first line to the descenders of the last.
         const QList<int> ink = inkRows(stage, shown, isInk);

@@ -109,8 +109,15 @@ int lineCountOf(QTextDocument &document)
     return lines;
 }
 
-// Where the last line shown ends, when lines follow it.
-std::optional<int> endOfLastLine(QTextDocument &document, int lineCount)
+// The last line shown, when lines follow it, and where it ends: after its blanks, where the next one begins.
+struct LastLine
+{
+    QTextBlock block;
+    QTextLine line;
+    int end = 0;
+};
+
+std::optional<LastLine> lastLineShown(QTextDocument &document, int lineCount)
 {
     int lines = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -125,7 +132,7 @@ std::optional<int> endOfLastLine(QTextDocument &document, int lineCount)
         // The document ends in a paragraph separator of its own.
         if (end >= document.characterCount() - 1)
             return std::nullopt;
-        return end;
+        return LastLine{block, last, end};
     }
     return std::nullopt;
 }
@@ -304,20 +311,25 @@ void LinkTextDocument::write()
 
 bool LinkTextDocument::cut(QTextDocument &document)
 {
-    std::optional<int> end = endOfLastLine(document, m_maximumLineCount);
-    if (!end)
+    const std::optional<LastLine> last = lastLineShown(document, m_maximumLineCount);
+    if (!last)
         return false;
-    const QTextBlock block = document.findBlock(*end);
-    const QTextLine last = block.layout()->lineForTextPosition(*end - block.position());
+    // "…" follows the line's last word, not the blanks after it.
+    const int start = last->block.position() + last->line.textStart();
+    int end = last->end;
+    while (end > start && document.characterAt(end - 1).isSpace())
+        --end;
     const qreal ellipsis = QFontMetricsF(document.defaultFont()).horizontalAdvance(ELLIPSIS);
     // Where a line that runs left to right is to end so that "…" fits after it; the others are cut below.
-    if (last.isValid() && block.textDirection() == Qt::LeftToRight
-        && last.cursorToX(*end - block.position()) + ellipsis > document.textWidth()) {
-        const int fitting = last.xToCursor(document.textWidth() - ellipsis, QTextLine::CursorOnCharacter);
-        end = block.position() + std::clamp(fitting, last.textStart(), *end - block.position());
+    const int inBlock = end - last->block.position();
+    if (last->block.textDirection() == Qt::LeftToRight
+        && last->line.cursorToX(inBlock) + ellipsis > document.textWidth()) {
+        const int fitting =
+            last->line.xToCursor(document.textWidth() - ellipsis, QTextLine::CursorOnCharacter);
+        end = last->block.position() + std::clamp(fitting, last->line.textStart(), inBlock);
     }
     QTextCursor cursor(&document);
-    cursor.setPosition(*end);
+    cursor.setPosition(end);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.insertText(ELLIPSIS, {});
     // Nothing of the last line shown goes on to a line after it, "…" least of all: a character at a time
@@ -328,6 +340,14 @@ bool LinkTextDocument::cut(QTextDocument &document)
         cursor.removeSelectedText();
         cursor.movePosition(QTextCursor::NextCharacter);
     }
+    // Nor does it follow a blank of that line.
+    cursor.setPosition(cursor.position() - 1);
+    const auto isBlankBefore = [&] {
+        const QChar before = document.characterAt(cursor.position() - 1);
+        return before.isSpace() && before != QChar::ParagraphSeparator && before != QChar::LineSeparator;
+    };
+    while (cursor.position() > 0 && isBlankBefore())
+        cursor.deletePreviousChar();
     return true;
 }
 
