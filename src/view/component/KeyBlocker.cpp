@@ -19,7 +19,9 @@ void KeyBlocker::setActive(bool isActive)
     if (isActive) {
         QGuiApplication::inputMethod()->commit();
         // On the application, as shortcuts are asked of the focused item before its window sees the key, and
-        // an input method sends what it composes straight to the focused object.
+        // an input method sends what it composes straight to the focused object. After the late-commit
+        // filter, so that this, installed later, sees each event first and hands on what it takes.
+        LateCommitFilter::instance();
         QCoreApplication::instance()->installEventFilter(this);
     } else {
         // Still blocked: on Android the reset commits the word at once. The Hangul engine commits it later,
